@@ -1,0 +1,131 @@
+// hallcfg: loads the configuration modules and shows what they answer.
+//
+//   hallcfg list                 the modules in the catalogue
+//   hallcfg names MODULE         what a module publishes
+//   hallcfg call NAME ARGS...    one call, its answer as JSON
+//   hallcfg run [FILE|-]         a session, one call per line (default: the
+//                                built-in session)
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "frame/catalogue.hpp"
+#include "frame/json.hpp"
+#include "session.hpp"
+
+using namespace hall;
+
+namespace {
+
+// Loads the named modules, or the whole catalogue when none is named.
+bool load_modules(Host& host, const std::vector<std::string>& paths) {
+  if (paths.empty()) {
+    host.load_all();
+    return true;
+  }
+  for (const auto& p : paths) {
+    if (!host.load(p)) {
+      std::cerr << "hallcfg: no module " << p << " in the catalogue (see 'hallcfg list')\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+int cmd_names(const std::string& path) {
+  Host host;
+  if (!host.load(path)) {
+    std::cerr << "hallcfg: no module " << path << " in the catalogue (see 'hallcfg list')\n";
+    return 1;
+  }
+  const ModuleRecord& m = *host.module(path);
+  nlohmann::json names = nlohmann::json::array();
+  for (const auto& n : m.names) {
+    const Value& v = host.lookup(n);
+    names.push_back({{"name", n}, {"kind", v.is_op() ? "operation" : v.is_nil() ? "unbound" : "value"}});
+  }
+  nlohmann::json out = {{"module", m.path}, {"names", names}};
+  out["object"] = m.object_name.empty() ? nlohmann::json(nullptr) : nlohmann::json(m.object_name);
+  out["release"] = m.release.empty() ? nlohmann::json(nullptr) : nlohmann::json(m.release);
+  std::cout << out.dump(2) << "\n";
+  return 0;
+}
+
+int cmd_call(const std::vector<std::string>& modules, const std::string& name, const std::vector<std::string>& raw) {
+  tool::Call call{name, {}};
+  std::string error;
+  for (const auto& token : raw) {
+    auto v = tool::parse_argument(token, error);
+    if (!v) {
+      std::cerr << "hallcfg: " << error << "\n";
+      return 1;
+    }
+    call.args.push_back(std::move(*v));
+  }
+  Host host;
+  if (!load_modules(host, modules)) return 1;
+  auto answer = tool::perform(host, call, error);
+  if (!answer) {
+    std::cerr << "hallcfg: " << error << "\n";
+    return 1;
+  }
+  std::cout << to_json_text(*answer) << "\n";
+  return 0;
+}
+
+int cmd_run(const std::vector<std::string>& modules, const std::string& file) {
+  Host host;
+  if (!load_modules(host, modules)) return 1;
+  if (file.empty()) {
+    std::istringstream in{std::string(tool::kDefaultSession)};
+    return tool::run_session(host, in, std::cout, std::cerr, "default session");
+  }
+  if (file == "-") return tool::run_session(host, std::cin, std::cout, std::cerr, "stdin");
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "hallcfg: cannot read " << file << "\n";
+    return 1;
+  }
+  return tool::run_session(host, in, std::cout, std::cerr, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CLI::App app{"Loads the configuration modules and shows what their entry points answer."};
+  app.require_subcommand(1);
+  std::vector<std::string> modules;
+  app.add_option("-m,--module", modules, "Load only this module (repeatable); all by default");
+
+  auto* list = app.add_subcommand("list", "List the modules in the catalogue");
+  std::string names_path;
+  auto* names = app.add_subcommand("names", "Show what a module publishes");
+  names->add_option("MODULE", names_path, "Module path, as 'ini/userdata'")->required();
+  std::string call_name;
+  std::vector<std::string> call_args;
+  auto* call = app.add_subcommand("call", "Call one entry point and print its answer as JSON");
+  call->add_option("NAME", call_name, "Entry point (or Object.operation)")->required();
+  call->add_option("ARGS", call_args, "Numbers, \"texts\", true, false, nil");
+  call->positionals_at_end();
+  std::string run_file;
+  auto* run = app.add_subcommand("run", "Run a session of calls, one per line; answers as JSON lines");
+  run->add_option("FILE", run_file, "Session file, or - for standard input (default: built-in session)");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (*list) {
+    for (const auto& m : catalogue()) std::cout << m.path << "\n";
+    return 0;
+  }
+  if (*names) return cmd_names(names_path);
+  if (*call) return cmd_call(modules, call_name, call_args);
+  if (*run) return cmd_run(modules, run_file);
+  return 2;
+} catch (const std::exception& e) {
+  std::cerr << "hallcfg: " << e.what() << "\n";
+  return 1;
+}

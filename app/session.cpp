@@ -1,0 +1,179 @@
+#include "session.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "frame/json.hpp"
+
+namespace hall::tool {
+
+const std::string_view kDefaultSession = R"(# A player joins a new passion server, then a gold server.
+UserData_GetServerType
+UserData_SetServerType 24
+UserData_GetServerType
+UserData_IsNewServer
+UserData_IsPassionServer
+UserData_SetServerType 4
+UserData_GetServerType
+UserData_IsNewServer
+UserData_IsPassionServer
+UserData_ResetDynamicData
+UserData_GetServerType
+UserData_IsNewServer
+UserData_IsPassionServer
+# The update announcement.
+update_announce "GetTableLen" "announce"
+update_announce "announce" 1 "title"
+update_announce "announce"
+)";
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::optional<Value> parse_number(std::string_view t) {
+  std::int64_t i = 0;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
+  if (ec == std::errc() && p == t.data() + t.size()) return Value(i);
+  // Reals: digits, sign, point and exponent only (no "inf", "nan" or hex).
+  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  if (t.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+  std::string s(t);
+  char* end = nullptr;
+  double d = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return std::nullopt;
+  return Value(d);
+}
+
+}  // namespace
+
+std::optional<Value> parse_argument(std::string_view token, std::string& error) {
+  if (token == "nil") return Value();
+  if (token == "true") return Value(true);
+  if (token == "false") return Value(false);
+  if (!token.empty() && token.front() == '"') {
+    std::string out;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+      char c = token[i];
+      if (c == '"') {
+        if (i + 1 != token.size()) break;
+        return Value(std::move(out));
+      }
+      if (c == '\\') {
+        if (++i >= token.size()) break;
+        switch (token[i]) {
+          case 'n': out.push_back('\n'); break;
+          case 't': out.push_back('\t'); break;
+          case '"': out.push_back('"'); break;
+          case '\\': out.push_back('\\'); break;
+          default:
+            error = "unknown escape \\" + std::string(1, token[i]) + " in " + std::string(token);
+            return std::nullopt;
+        }
+        continue;
+      }
+      out.push_back(c);
+    }
+    error = "unterminated text " + std::string(token);
+    return std::nullopt;
+  }
+  if (auto n = parse_number(token)) return n;
+  error = "malformed argument '" + std::string(token) + "' (use a number, \"text\", true, false or nil)";
+  return std::nullopt;
+}
+
+std::optional<Call> parse_line(std::string_view line, std::string& error) {
+  error.clear();
+  std::vector<std::string> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && is_blank(line[i])) ++i;
+    if (i >= line.size()) break;
+    if (tokens.empty() && line[i] == '#') return std::nullopt;
+    std::size_t start = i;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') i += (line[i] == '\\') ? 2 : 1;
+      if (i >= line.size()) {
+        error = "unterminated text " + std::string(line.substr(start));
+        return std::nullopt;
+      }
+      ++i;
+      if (i < line.size() && !is_blank(line[i])) {
+        error = "missing blank after text " + std::string(line.substr(start, i - start));
+        return std::nullopt;
+      }
+    } else {
+      while (i < line.size() && !is_blank(line[i])) ++i;
+    }
+    tokens.emplace_back(line.substr(start, i - start));
+  }
+  if (tokens.empty()) return std::nullopt;
+  Call call;
+  call.name = tokens[0];
+  if (call.name.front() == '"') {
+    error = "an entry point name is not quoted: " + call.name;
+    return std::nullopt;
+  }
+  for (std::size_t t = 1; t < tokens.size(); ++t) {
+    auto v = parse_argument(tokens[t], error);
+    if (!v) return std::nullopt;
+    call.args.push_back(std::move(*v));
+  }
+  return call;
+}
+
+std::optional<Value> perform(Host& host, const Call& call, std::string& error) {
+  auto dot = call.name.find('.');
+  if (dot != std::string::npos) {
+    TablePtr object = host.object(call.name.substr(0, dot));
+    if (!object) {
+      error = "no module object named " + call.name.substr(0, dot);
+      return std::nullopt;
+    }
+    Value op = object->get(std::string_view(call.name).substr(dot + 1));
+    if (!op.is_op()) {
+      error = "no operation " + call.name;
+      return std::nullopt;
+    }
+    return host.registry().invoke(op, call.args);
+  }
+  auto r = host.call(call.name, call.args);
+  if (!r) error = "no operation published as " + call.name;
+  return r;
+}
+
+int run_session(Host& host, std::istream& in, std::ostream& out, std::ostream& err, std::string_view source) {
+  std::string line;
+  std::string error;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto call = parse_line(line, error);
+    if (!call) {
+      if (error.empty()) continue;
+      err << source << ":" << number << ": " << error << "\n";
+      return 1;
+    }
+    auto answer = perform(host, *call, error);
+    if (!answer) {
+      err << source << ":" << number << ": " << error << "\n";
+      return 1;
+    }
+    nlohmann::json args = nlohmann::json::array();
+    for (const Value& a : call->args) args.push_back(to_json(a));
+    nlohmann::ordered_json row;
+    row["call"] = call->name;
+    row["args"] = args;
+    row["answer"] = to_json(*answer);
+    out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  }
+  if (in.bad()) {
+    err << source << ": read error\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace hall::tool

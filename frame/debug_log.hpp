@@ -1,0 +1,35 @@
+// The two debug writers modules publish as `writefile`, each bound to a file
+// of its own under the working directory.
+#pragma once
+
+#include <string>
+
+#include "frame/platform.hpp"
+#include "frame/value.hpp"
+
+namespace hall {
+
+// writefile(content, mode): writes content to path with an fopen-style mode
+// ("w+b" when no mode is given, which replaces the file). Only the standard
+// write and append modes are accepted; any other mode, or a content that is
+// neither text nor number (numbers are written as the host prints them),
+// answers false. A path under "debug/" is written only when that folder
+// exists. True only when opening, writing and closing all succeed.
+Value file_writer(Platform& platform, std::string path);
+
+// writefile(format, values...): appends one line to path, opened for
+// appending and created if missing: the local time "%Y-%m-%d %H:%M:%S", two
+// tabs, the text and a line end. The format (nil reads as "") is filled
+// printf-style only when values are given (see format_values). Answers
+// nothing; writes nothing when the file cannot be opened.
+Value timestamp_appender(Platform& platform, std::string path);
+
+// printf-style filling that never reads more or other values than it has:
+// each conversion (%d %i %u %x %X %o %c %e %f %g %s and their flags, width
+// and precision) takes the next value; "%%" is "%". A conversion without a
+// value of a fitting kind, and any other conversion (%n, %p, ...), is kept
+// as written. Whole-number conversions take whole numbers only, %c a whole
+// number 0-255, %e %f %g any number; %s takes any value as the host prints it.
+std::string format_values(std::string_view format, Args values);
+
+}  // namespace hall

@@ -1,0 +1,67 @@
+// The platform services modules use: debug-log files, clock, random source,
+// standard output and digest. One instance belongs to each Host; tests fix
+// the clock, seed the random source, capture output and point the files at
+// a folder of their own.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace hall {
+
+class Platform {
+ public:
+  Platform();
+
+  // Files: paths are relative to root() (the working directory by default).
+  // A path that is absolute or climbs out with ".." is refused.
+  void set_root(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root() const { return root_; }
+  // Writes content with an fopen-style mode. Only the standard write and
+  // append modes are accepted (w, wb, w+, w+b, wb+, a, ab, a+, a+b, ab+).
+  // True only when opening, writing and closing all succeed.
+  bool write_file(std::string_view path, std::string_view content, std::string_view mode);
+  bool dir_exists(std::string_view path) const;
+  static bool valid_write_mode(std::string_view mode);
+
+  // Clock: the local wall-clock time; fix_clock() pins it for tests.
+  void fix_clock(std::time_t t) { fixed_time_ = t; }
+  void unfix_clock() { fixed_time_.reset(); }
+  std::time_t now() const;
+  // The local time formatted with strftime; "" for an empty or failing format.
+  std::string local_time(std::string_view format) const;
+
+  // Random source: uniform integers in the closed range [lo, hi] (the bounds
+  // in either order).
+  std::int64_t random(std::int64_t lo, std::int64_t hi);
+  void reseed(std::uint64_t seed) { rng_.seed(seed); }
+  void reseed_from_clock() { rng_.seed(static_cast<std::uint64_t>(now())); }
+
+  // Standard output, or a capture buffer when capturing.
+  void out(std::string_view text);
+  void capture_output(bool on) { capturing_ = on; captured_.clear(); }
+  const std::string& captured() const { return captured_; }
+
+  // Digest of a check-code source (MD5, lower-case hex). The signing key is a
+  // setting of the host side; it is never logged or shown.
+  std::string digest(std::string_view text) const;
+  void set_signing_key(std::string key) { signing_key_ = std::move(key); }
+  const std::string& signing_key() const { return signing_key_; }
+
+ private:
+  std::optional<std::filesystem::path> resolve(std::string_view path) const;
+
+  std::filesystem::path root_;
+  std::optional<std::time_t> fixed_time_;
+  std::mt19937_64 rng_;
+  bool capturing_ = false;
+  std::string captured_;
+  std::string signing_key_;
+};
+
+}  // namespace hall

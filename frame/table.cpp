@@ -1,0 +1,125 @@
+#include "frame/table.hpp"
+
+#include <cmath>
+
+namespace hall {
+
+namespace {
+
+// A borrowed view of a key: booleans, then numbers, then texts.
+struct KeyView {
+  int rank = -1;  // -1: not a key
+  bool b = false;
+  bool is_int = false;
+  std::int64_t i = 0;
+  double d = 0;
+  std::string_view s;
+};
+
+KeyView view(const Value& v) noexcept {
+  KeyView k;
+  switch (v.kind()) {
+    case Kind::Bool: k.rank = 0; k.b = *v.boolean(); break;
+    case Kind::Int: k.rank = 1; k.is_int = true; k.i = *v.whole(); break;
+    case Kind::Real:
+      k.d = *v.number();
+      if (!std::isnan(k.d)) k.rank = 1;
+      break;
+    case Kind::Text: k.rank = 2; k.s = *v.text(); break;
+    default: break;
+  }
+  return k;
+}
+
+KeyView view(std::string_view s) noexcept {
+  KeyView k;
+  k.rank = 2;
+  k.s = s;
+  return k;
+}
+
+KeyView view(std::int64_t i) noexcept {
+  KeyView k;
+  k.rank = 1;
+  k.is_int = true;
+  k.i = i;
+  return k;
+}
+
+bool less(const KeyView& a, const KeyView& b) noexcept {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  switch (a.rank) {
+    case 0: return a.b < b.b;
+    case 1: {
+      if (a.is_int && b.is_int) return a.i < b.i;
+      double x = a.is_int ? static_cast<double>(a.i) : a.d;
+      double y = b.is_int ? static_cast<double>(b.i) : b.d;
+      if (x != y) return x < y;
+      if (a.is_int != b.is_int) return a.is_int;  // integers before reals on a tie
+      return a.is_int && a.i < b.i;
+    }
+    case 2: return a.s < b.s;
+    default: return false;
+  }
+}
+
+const Value kNil;
+
+}  // namespace
+
+bool KeyLess::operator()(const Value& a, const Value& b) const noexcept { return less(view(a), view(b)); }
+bool KeyLess::operator()(const Value& a, std::string_view b) const noexcept { return less(view(a), view(b)); }
+bool KeyLess::operator()(std::string_view a, const Value& b) const noexcept { return less(view(a), view(b)); }
+bool KeyLess::operator()(const Value& a, std::int64_t b) const noexcept { return less(view(a), view(b)); }
+bool KeyLess::operator()(std::int64_t a, const Value& b) const noexcept { return less(view(a), view(b)); }
+
+Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
+  for (const auto& [name, v] : fields) set(name, v);
+}
+
+Value Table::get(const Value& key) const {
+  if (view(key).rank < 0) return kNil;
+  auto it = entries_.find(key);
+  return it == entries_.end() ? kNil : it->second;
+}
+
+Value Table::get(std::string_view field) const {
+  auto it = entries_.find(field);
+  return it == entries_.end() ? kNil : it->second;
+}
+
+Value Table::get(std::int64_t index) const {
+  auto it = entries_.find(index);
+  return it == entries_.end() ? kNil : it->second;
+}
+
+void Table::set(const Value& key, Value v) {
+  if (view(key).rank < 0) return;
+  if (v.is_nil()) {
+    entries_.erase(key);
+    return;
+  }
+  entries_.insert_or_assign(key, std::move(v));
+}
+
+std::int64_t Table::length() const {
+  std::int64_t n = 0;
+  // Integer keys are ordered, so the run 1, 2, 3, ... is contiguous here.
+  for (auto it = entries_.find(std::int64_t{1}); it != entries_.end(); ++it) {
+    auto w = it->first.whole();
+    if (!w || it->first.kind() != Kind::Int || *w != n + 1) break;
+    ++n;
+  }
+  return n;
+}
+
+void Table::push(Value v) { set(length() + 1, std::move(v)); }
+
+TablePtr list_from_1(std::initializer_list<Value> values) {
+  Table t;
+  std::int64_t i = 1;
+  for (const Value& v : values) t.set(i++, v);
+  return Table::share(std::move(t));
+}
+
+}  // namespace hall

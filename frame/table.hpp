@@ -1,0 +1,67 @@
+// Table: a record keyed by field names, a list, or a map keyed by ids; one
+// table may mix them. Keys are booleans, numbers (whole reals are integers,
+// so 130.0 finds 130) or texts; nil and NaN are never keys.
+//
+// Reading a key without an entry gives nil; storing nil removes the key.
+// The three list forms: a list from 0 with a sibling count field (the field
+// decides what the host reads), a list from 1 counted by length() (entries
+// from 1 up to the first missing index), and id maps without order.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+#include "frame/value.hpp"
+
+namespace hall {
+
+struct KeyLess {
+  using is_transparent = void;
+  bool operator()(const Value& a, const Value& b) const noexcept;
+  bool operator()(const Value& a, std::string_view b) const noexcept;
+  bool operator()(std::string_view a, const Value& b) const noexcept;
+  bool operator()(const Value& a, std::int64_t b) const noexcept;
+  bool operator()(std::int64_t a, const Value& b) const noexcept;
+};
+
+class Table {
+ public:
+  using Map = std::map<Value, Value, KeyLess>;
+
+  Table() = default;
+  // A record from field/value pairs; nil values are skipped.
+  Table(std::initializer_list<std::pair<std::string_view, Value>> fields);
+
+  Value get(const Value& key) const;
+  Value get(std::string_view field) const;
+  Value get(const char* field) const { return get(std::string_view(field)); }
+  Value get(std::int64_t index) const;
+  Value get(int index) const { return get(static_cast<std::int64_t>(index)); }
+
+  // Stores v under key; nil v removes the key; a nil or NaN key is ignored.
+  void set(const Value& key, Value v);
+  void set(std::string_view field, Value v) { set(Value(field), std::move(v)); }
+  void set(const char* field, Value v) { set(Value(std::string_view(field)), std::move(v)); }
+  void set(std::int64_t index, Value v) { set(Value(index), std::move(v)); }
+  void set(int index, Value v) { set(Value(index), std::move(v)); }
+
+  // Appends at length() + 1 (a list from 1).
+  void push(Value v);
+  // Entries from index 1 up to the first missing index.
+  std::int64_t length() const;
+  std::size_t size() const noexcept { return entries_.size(); }
+  bool empty() const noexcept { return entries_.empty(); }
+  const Map& entries() const noexcept { return entries_; }
+
+  // Freezes a built table for handing out.
+  static TablePtr share(Table t) { return std::make_shared<const Table>(std::move(t)); }
+
+ private:
+  Map entries_;
+};
+
+// Builds a list from 1 from the values given.
+TablePtr list_from_1(std::initializer_list<Value> values);
+
+}  // namespace hall

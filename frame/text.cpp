@@ -1,0 +1,46 @@
+#include "frame/text.hpp"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace hall {
+
+std::string display_text(const Value& v) {
+  switch (v.kind()) {
+    case Kind::Nil: return "";
+    case Kind::Bool: return v.is_true() ? "true" : "false";
+    case Kind::Int: return std::to_string(*v.whole());
+    case Kind::Real: {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.14g", *v.number());
+      return buf;
+    }
+    case Kind::Text: return std::string(*v.text());
+    case Kind::Table: return "table";
+    case Kind::Op: return "function";
+  }
+  return "";
+}
+
+std::string json_quote(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string url_encode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
+}  // namespace hall

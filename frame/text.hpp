@@ -1,0 +1,23 @@
+// Text helpers shared by the modules: how the host prints a value, JSON
+// string escaping and URL query encoding of player text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/value.hpp"
+
+namespace hall {
+
+// The value as the host prints it: whole numbers in decimal, reals with up to
+// 14 significant digits, true/false, texts as they are, nil as nothing.
+std::string display_text(const Value& v);
+
+// A JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string json_quote(std::string_view text);
+
+// Percent-encoding for a URL query value: unreserved characters stay, every
+// other byte becomes %XX.
+std::string url_encode(std::string_view text);
+
+}  // namespace hall

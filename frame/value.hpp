@@ -1,0 +1,118 @@
+// ConfigValue: every argument and result at the host boundary.
+//
+// A value is one of: no value (nil), a boolean, a number, a text (a byte
+// string), a table or an operation. Numbers are carried as a 64-bit integer
+// when whole and in range, otherwise as a real; a real with a whole value is
+// stored as the integer of that value, so 130.0 and 130 are one value and one
+// table key, and -0.0 is 0. Whole values up to 2^63 - 1 are exact.
+//
+// Truth: only nil and false are false; 0 and "" are true.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace hall {
+
+class Value;
+class Table;
+
+using Args = std::span<const Value>;
+using Function = std::function<Value(Args)>;
+// Tables and operations are shared and immutable once handed out: the host
+// reads a module's table in place but can never change it.
+using TablePtr = std::shared_ptr<const Table>;
+using OpPtr = std::shared_ptr<const Function>;
+
+enum class Kind : std::uint8_t { Nil, Bool, Int, Real, Text, Table, Op };
+
+// The whole number a real holds, or nothing for fractions, NaN, infinities
+// and values outside the 64-bit range. Never undefined behaviour.
+std::optional<std::int64_t> whole_number(double d) noexcept;
+// The real rounded down to a whole number, with the same guards.
+std::optional<std::int64_t> floor_number(double d) noexcept;
+
+class Value {
+ public:
+  Value() noexcept = default;
+  Value(std::nullopt_t) noexcept {}
+  Value(bool b) noexcept : v_(b) {}
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+  Value(T i) noexcept {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+      if (i > static_cast<T>(INT64_MAX)) {
+        v_ = static_cast<double>(i);
+        return;
+      }
+    }
+    v_ = static_cast<std::int64_t>(i);
+  }
+  Value(double d) noexcept;
+  Value(float f) noexcept : Value(static_cast<double>(f)) {}
+  Value(const char* s) : v_(std::string(s ? s : "")) {}
+  Value(std::string s) noexcept : v_(std::move(s)) {}
+  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(TablePtr t) noexcept;
+  Value(Table t);
+  Value(OpPtr op) noexcept;
+  template <class T>
+  Value(std::optional<T> o) : Value() {
+    if (o) *this = Value(std::move(*o));
+  }
+
+  Kind kind() const noexcept { return static_cast<Kind>(v_.index()); }
+  bool is_nil() const noexcept { return kind() == Kind::Nil; }
+  bool is_bool() const noexcept { return kind() == Kind::Bool; }
+  bool is_number() const noexcept { return kind() == Kind::Int || kind() == Kind::Real; }
+  bool is_text() const noexcept { return kind() == Kind::Text; }
+  bool is_table() const noexcept { return kind() == Kind::Table; }
+  bool is_op() const noexcept { return kind() == Kind::Op; }
+  // Only nil and false are false.
+  bool truthy() const noexcept { return !is_nil() && !(is_bool() && !std::get<bool>(v_)); }
+  // True only for the boolean true (1 and "true" are not).
+  bool is_true() const noexcept { return is_bool() && std::get<bool>(v_); }
+
+  std::optional<bool> boolean() const noexcept;
+  // Any number as a real.
+  std::optional<double> number() const noexcept;
+  // A whole number; nothing for fractions, non-numbers and out-of-range reals.
+  std::optional<std::int64_t> whole() const noexcept;
+  // A number rounded down; nothing for non-numbers, NaN and out-of-range reals.
+  std::optional<std::int64_t> floored() const noexcept;
+  std::optional<std::string_view> text() const noexcept;
+  // The table, or null when this is not a table. Valid while this value lives.
+  const Table* table() const noexcept;
+  const TablePtr* table_ptr() const noexcept;
+  const OpPtr* op() const noexcept;
+
+  // Member of a table; nil for a missing key or when this is not a table.
+  Value operator[](const Value& key) const;
+  Value operator[](std::string_view field) const;
+  Value operator[](const char* field) const { return (*this)[std::string_view(field)]; }
+  Value operator[](std::int64_t index) const;
+  Value operator[](int index) const { return (*this)[static_cast<std::int64_t>(index)]; }
+
+  // Calls the operation, keeping it alive for the duration of the call (an
+  // operation may release the store that holds it). Nil when not an operation.
+  Value call(Args args) const;
+
+  // Numbers by value, texts by bytes, tables and operations by identity.
+  friend bool operator==(const Value& a, const Value& b) noexcept;
+
+ private:
+  friend class Table;
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, TablePtr, OpPtr> v_;
+};
+
+// Wraps a callable taking Args into an operation value.
+Value make_op(Function f);
+
+}  // namespace hall

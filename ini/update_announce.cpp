@@ -1,0 +1,62 @@
+// The update announcement data: one property store behind the single
+// accessor update_announce(propertyName, k1, k2, ...).
+#include <memory>
+
+#include "frame/host.hpp"
+#include "frame/text.hpp"
+
+namespace hall {
+
+namespace {
+
+struct Store {
+  Table props;
+};
+
+// The walk over k1, k2, ...: absent keys are skipped, and a key that leads to
+// no value (or false), or is applied to something that is not a table, is
+// skipped too.
+Value walk(Value at, Args keys) {
+  for (const Value& k : keys) {
+    if (k.is_nil() || !at.is_table()) continue;
+    Value next = at[k];
+    if (next.truthy()) at = std::move(next);
+  }
+  return at;
+}
+
+}  // namespace
+
+void load_update_announce(ModuleBuilder& m) {
+  auto store = std::make_shared<Store>();
+  std::weak_ptr<Store> weak = store;  // the store's own operations must not own it
+
+  Table announce;
+  announce.push(Table{{"title", "STR_UPDATE_ANNOUNCE_TITLE1"}, {"contentfile", "ini/update_announce"}});
+  store->props.set("announce", std::move(announce));
+  store->props.set("GetTableLen", bind([weak](const Value& name) -> std::int64_t {
+                     auto s = weak.lock();
+                     if (!s) return 0;
+                     const Table* t = s->props.get(name).table();
+                     return t ? t->length() : 0;
+                   }));
+  store->props.set("Unload", bind([weak] {
+                     if (auto s = weak.lock()) s->props = Table();
+                   }));
+
+  Host* host = &m.host();
+  m.publish("update_announce", bind([store, host](Args args) -> Value {
+              const Value name = args.empty() ? Value() : args[0];
+              Value prop = store->props.get(name);
+              if (prop.is_nil()) {
+                host->platform().out("Can not found [" + display_text(name) + "] in file data\n\n");
+                return {};
+              }
+              Args rest = args.empty() ? args : args.subspan(1);
+              if (prop.is_op()) return host->registry().invoke(prop, rest);
+              if (!rest.empty()) return walk(prop, rest);
+              return prop;
+            }));
+}
+
+}  // namespace hall
