@@ -32,6 +32,7 @@ class Host {
   EntryRegistry& registry() { return registry_; }
   const EntryRegistry& registry() const { return registry_; }
   Platform& platform() { return platform_; }
+  const Platform& platform() const { return platform_; }
 
   // Loads a catalogued module; false when the path is not in the catalogue.
   // Loading a module again runs its load again (fresh state, names
