@@ -1,42 +1,15 @@
-#include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <sstream>
-
 #include "frame/debug_log.hpp"
-#include "support.hpp"
+#include "log_files.hpp"
 
 namespace hall::test {
 namespace {
-
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void write_raw(const std::filesystem::path& p, std::string_view text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// 2026-12-31 10:58:05 UTC.
-constexpr std::time_t kNoon = 1798714685;
-
-// Local time is read in UTC while a test runs, so the stamp is a fixed text.
 class DebugLog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_tz_ = tz;
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    h.host.platform().fix_clock(kNoon);
-  }
-  void TearDown() override {
-    if (saved_tz_) ::setenv("TZ", saved_tz_->c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
   // Publishes the content-and-mode writer for path under writefile.
   void stand_writer(std::string path) {
     h.host.registry().publish("writefile", file_writer(h.host.platform(), std::move(path)));
@@ -46,7 +19,7 @@ class DebugLog : public ::testing::Test {
   }
 
   TestHost h;
-  std::optional<std::string> saved_tz_;
+  UtcClock clock{h};
 };
 
 TEST_F(DebugLog, WriterModes) {
@@ -98,7 +71,7 @@ TEST_F(DebugLog, AppenderWritesTimeStampedLines) {
   std::filesystem::create_directory(h.dir / "debug");
   stand_appender("./debug/hall.log");
   EXPECT_TRUE(h("writefile", {"first"}).is_nil());
-  h.host.platform().fix_clock(kNoon + 61);
+  h.host.platform().fix_clock(kStampTime + 61);
   h("writefile", {"bet %d of %s", 500, "coins"});
   EXPECT_EQ(read_file(h.dir / "debug/hall.log"),
             "2026-12-31 10:58:05\t\tfirst\n"
@@ -132,7 +105,7 @@ TEST_F(DebugLog, AppenderFillsOnlyPlainDirectives) {
   for (const Case& c : cases) {
     std::filesystem::remove(h.dir / "debug/hall.log");
     h.host.registry().call("writefile", Args(c.args));
-    EXPECT_EQ(read_file(h.dir / "debug/hall.log"), std::string("2026-12-31 10:58:05\t\t") + c.text + "\n")
+    EXPECT_EQ(read_file(h.dir / "debug/hall.log"), std::string(kStamp) + "\t\t" + c.text + "\n")
         << c.text;
   }
 }
