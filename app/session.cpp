@@ -28,6 +28,11 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# An analytics record with its versions filled, and an operations event.
+Analytics_Cfg_GetEventInfo 1 "code" ""
+Analytics_Cfg_GetCustomEvent 4 "1.0.8.7" "1.0.0.1"
+OperateEvent_GetEventId 2
+OperateEvent_GetEventValue 2
 )";
 
 namespace {
