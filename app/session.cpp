@@ -43,6 +43,11 @@ MailCfg_GetCfg 591007 "id"
 LanguageCfg_GetLanguageID "TL_PH"
 LanguageCfg_GetLanguageParam "TL_PH"
 LanguageCfg_GetLanguageInfoByID 7 "ServerKeyRes" ""
+# An analytics record with its versions filled, and an operations event.
+Analytics_Cfg_GetEventInfo 1 "code" ""
+Analytics_Cfg_GetCustomEvent 4 "1.0.8.7" "1.0.0.1"
+OperateEvent_GetEventId 2
+OperateEvent_GetEventValue 2
 )";
 
 namespace {
