@@ -28,6 +28,14 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# A fast table: the starting hand Ace and King of spades, and the gauge's top.
+NewTexasPower_GetCardPower 0 1 12 1 11
+NewTexasPower_GetCardMaxPower 0
+# Which type-1 tables suit a player with 2000000 coins: positions 10 and 9.
+newtexas_GetNewTexasTableList 10 "min_enter"
+newtexas_IsRecommendTable 2000000 1 10
+newtexas_IsRecommendTable 2000000 1 9
+newtexas_IsRecommendTable 2000000 1 11
 )";
 
 namespace {
