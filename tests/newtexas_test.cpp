@@ -247,7 +247,8 @@ TEST(NewTexasLobby, RecommendationMarksTheReachedRowAndTheOneBefore) {
       {2000000, {}, {}},
       {2000000, "1", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(recommended(h, c.money, c.type), c.positions) << json(c.money) << " " << json(c.type);
+  for (const Case& c : cases)
+    EXPECT_EQ(recommended(h, c.money, c.type), c.positions) << json(c.money) << " " << json(c.type);
   EXPECT_EQ(h("newtexas_IsRecommendTable", {2000000, 1, 10.5}), Value(false));
 }
 
