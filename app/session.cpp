@@ -48,6 +48,14 @@ Analytics_Cfg_GetEventInfo 1 "code" ""
 Analytics_Cfg_GetCustomEvent 4 "1.0.8.7" "1.0.0.1"
 OperateEvent_GetEventId 2
 OperateEvent_GetEventValue 2
+# A fast table: the starting hand Ace and King of spades, and the gauge's top.
+NewTexasPower_GetCardPower 0 1 12 1 11
+NewTexasPower_GetCardMaxPower 0
+# Which type-1 tables suit a player with 2000000 coins: positions 10 and 9.
+newtexas_GetNewTexasTableList 10 "min_enter"
+newtexas_IsRecommendTable 2000000 1 10
+newtexas_IsRecommendTable 2000000 1 9
+newtexas_IsRecommendTable 2000000 1 11
 )";
 
 namespace {
