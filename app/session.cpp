@@ -28,6 +28,10 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# The wagering level: experience to the next level and the tier of a feature; a table's blind class.
+BoYiTip_GetBoYiTotalLevExp 26
+BoYiTip_GetUnlockedLevel 0 20
+BoYiTip_GetTypeByCurBlinds 1000000
 )";
 
 namespace {
