@@ -49,7 +49,8 @@ constexpr auto kExp = make_exp_table();
 static_assert(kExp[kMaxLev] == kDefaultExp, "the fallback is level 249's experience");
 
 // A level's experience, or a scale for its key. "EMoneyScake" is the key the
-// host asks with; the field's own spelling answers the same.
+// host asks with; the field's own spelling answers the same. Any other text,
+// like any level without a row, answers the fallback.
 Value total_lev_exp(const Value& level) {
   if (auto key = level.text()) {
     if (*key == "MoneyScale") return kMoneyScale;
