@@ -56,6 +56,10 @@ newtexas_GetNewTexasTableList 10 "min_enter"
 newtexas_IsRecommendTable 2000000 1 10
 newtexas_IsRecommendTable 2000000 1 9
 newtexas_IsRecommendTable 2000000 1 11
+# The wagering level: experience to the next level and the tier of a feature; a table's blind class.
+BoYiTip_GetBoYiTotalLevExp 26
+BoYiTip_GetUnlockedLevel 0 20
+BoYiTip_GetTypeByCurBlinds 1000000
 )";
 
 namespace {
