@@ -27,7 +27,6 @@ constexpr TitleText kTitleTexts[] = {
     {{9, 1}, "Chosen~One"},
 };
 
-// Every item is translated; the texts are left open.
 constexpr SetData kArabic = {
     .npc_6297 = "مدير~اللعبه",
     .hairstyles = 35,
@@ -36,7 +35,7 @@ constexpr SetData kArabic = {
     .title_texts = kTitleTexts,
     .match_texts = std::nullopt,
     .has_treasure_bag = false,
-    .english_items = 0,
+    .english_items = 0,  // every item is translated; the texts are left open
     .item_texts = {},
     .has_item_desc = false,
 };
