@@ -168,6 +168,19 @@ TEST(ServerKey, LastLoadedSetAnswersAndNoReleaseIsBound) {
     EXPECT_TRUE(object->get(op).is_op()) << op;
 }
 
+TEST(ServerKey, LanguageRowsNameTheSets) {
+  TestHost h({"ini/language"});
+  std::set<std::string> named;
+  for (std::int64_t id : {1, 2, 7, 9, 10}) {
+    const Value path = h("LanguageCfg_GetLanguageInfoByID", {id, "ServerKeyRes", ""});
+    ASSERT_TRUE(path.text()) << id;
+    EXPECT_TRUE(h.host.load(*path.text())) << *path.text();
+    EXPECT_TRUE(h.has_op("ServerKey_GetStrValue")) << *path.text();
+    named.emplace(*path.text());
+  }
+  EXPECT_EQ(named, std::set<std::string>(std::begin(kSets), std::end(kSets)));
+}
+
 // Rows per set: {NPC, maps, hairstyles, titles, items, event lines} as
 // given, and the least number of Texas match rows given.
 struct Counts {
