@@ -60,6 +60,16 @@ newtexas_IsRecommendTable 2000000 1 11
 BoYiTip_GetBoYiTotalLevExp 26
 BoYiTip_GetUnlockedLevel 0 20
 BoYiTip_GetTypeByCurBlinds 1000000
+# A server message key, translated by the set loaded last (the Turkish one
+# when every module is loaded).
+ServerKey_GetKeyType "STR_ITEM_TYPE_4200001"
+ServerKey_GetStrValue "STR_ITEM_TYPE_4200001"
+ServerKey_GetItemTypeValue "STR_ITEM_TYPE_4200001"
+ServerKey_GetStrValue "STR_NPC_ID_6297"
+# The updater: the design screen and the normal notice's community button.
+AutoUpdate_GetBaseInfo "WinScreen" "ScreenWidth" 0
+AnnounceUpdate_GetUpdateCount 1
+AnnounceUpdate_GetUpdate 1 0 2 "click"
 )";
 
 namespace {
