@@ -81,14 +81,14 @@ TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
 
 TEST(OperateEvent, TheModuleLoadedLastDecidesTheLogFile) {
   {
-    TestHost h({"ini/operateevent", "ini/analytics_cfg"});
+    TestHost h({"ini/operateevent", "ini/analytic"});
     std::filesystem::create_directory(h.dir / "debug");
     h("OperateEvent_GetEventId", {40});
     EXPECT_EQ(read_file(h.dir / "analytic.log"), "op type:40");
     EXPECT_FALSE(std::filesystem::exists(h.dir / "debug/operateevent.log"));
   }
   {
-    TestHost h({"ini/analytics_cfg", "ini/operateevent"});
+    TestHost h({"ini/analytic", "ini/operateevent"});
     std::filesystem::create_directory(h.dir / "debug");
     h("OperateEvent_GetEventId", {40});
     EXPECT_EQ(read_file(h.dir / "debug/operateevent.log"), "op type:40");

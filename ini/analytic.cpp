@@ -56,7 +56,7 @@ Table build_catalogue() {
 
 }  // namespace
 
-void load_analytics_cfg(ModuleBuilder& m) {
+void load_analytic(ModuleBuilder& m) {
   // Built once and never changed, the release included.
   auto catalogue = std::make_shared<const Table>(build_catalogue());
 

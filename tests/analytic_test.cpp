@@ -4,7 +4,7 @@ namespace hall::test {
 namespace {
 
 TEST(Analytics, EventInfoAnswersTheFieldOrTheDefault) {
-  TestHost h({"ini/analytics_cfg"});
+  TestHost h({"ini/analytic"});
   struct Case {
     Value id, key, def, answer;
   };
@@ -30,7 +30,7 @@ TEST(Analytics, EventInfoAnswersTheFieldOrTheDefault) {
 }
 
 TEST(Analytics, FirstFillPutsTheVersionsInAndLeavesTheEventsSlots) {
-  TestHost h({"ini/analytics_cfg"});
+  TestHost h({"ini/analytic"});
   struct Case {
     std::vector<Value> args;
     const char* answer;
@@ -52,7 +52,7 @@ TEST(Analytics, FirstFillPutsTheVersionsInAndLeavesTheEventsSlots) {
 }
 
 TEST(Analytics, EveryTemplateFillsToAnObjectLedByTheVersions) {
-  TestHost h({"ini/analytics_cfg"});
+  TestHost h({"ini/analytic"});
   int records = 0;
   for (std::int64_t id = 0; id <= 10004; ++id) {
     Value filled = h("Analytics_Cfg_GetCustomEvent", {id, "so", "res"});
@@ -76,12 +76,12 @@ TEST(Analytics, EveryTemplateFillsToAnObjectLedByTheVersions) {
 }
 
 TEST(Analytics, ReleaseWithdrawsOnlyTheBareSwitch) {
-  TestHost h({"ini/analytics_cfg"});
+  TestHost h({"ini/analytic"});
   EXPECT_EQ(h("IsEnableDebug"), Value(false));
   EXPECT_EQ(h("Analytics_Cfg_IsEnableDebug"), Value(false));
   EXPECT_EQ(h.object_call("Analytics_Cfg", "IsEnableDebug"), Value(false));
 
-  EXPECT_TRUE(h.host.release("ini/analytics_cfg"));
+  EXPECT_TRUE(h.host.release("ini/analytic"));
   EXPECT_FALSE(h.has_op("IsEnableDebug"));
   EXPECT_EQ(h("Analytics_Cfg_IsEnableDebug"), Value(false));
   EXPECT_EQ(h("Analytics_Cfg_GetEventInfo", {3, "code", ""}), Value("Loading_EVT_ACTIVE_DEVICE"));
@@ -90,7 +90,7 @@ TEST(Analytics, ReleaseWithdrawsOnlyTheBareSwitch) {
   EXPECT_EQ(h("writefile", {"kept"}), Value(true));
   EXPECT_EQ(read_file(h.dir / "analytic.log"), "kept");
   // A second release finds its entry point still there and changes nothing.
-  EXPECT_TRUE(h.host.release("ini/analytics_cfg"));
+  EXPECT_TRUE(h.host.release("ini/analytic"));
   EXPECT_EQ(h("Analytics_Cfg_GetEventInfo", {1, "immediately", false}), Value(true));
 }
 
