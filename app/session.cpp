@@ -28,6 +28,11 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# The points competition's last season of the year and a prize-money leaderboard reward.
+GlobalPoint_GetSeasonDuration 24047
+GlobalPoint_GetRankReward 24047 0 150 "item" 1 "amount"
+TexasRaffle_GetRankReward 0 5
+TexasRaffle_GetRankRewardText 0 5
 )";
 
 namespace {
