@@ -154,7 +154,8 @@ TEST_F(GlobalPoint, RulesViewWithItsIndexBases) {
                                                                                         << json(c.row);
   // The left bound of the row "RankRange" calls r is asked with r - 1.
   for (std::int64_t r = 4; r <= 15; ++r) {
-    auto range = h("GlobalPoint_GetGuizeReward", {kSeason, "RankRange", r}).text();
+    Value answer = h("GlobalPoint_GetGuizeReward", {kSeason, "RankRange", r});
+    auto range = answer.text();
     ASSERT_TRUE(range) << r;
     Value left = h("GlobalPoint_GetGuizeReward", {kSeason, "RankRangeLeft", r - 1});
     EXPECT_EQ(std::string(range->substr(0, range->find('-'))), std::to_string(*left.whole())) << r;
