@@ -205,6 +205,24 @@ TEST_F(GlobalPoint, TimingsAndSettings) {
   EXPECT_EQ(h("GlobalPoint_GetMyRankDownDuration"), Value(0.75));
 }
 
+// Every frame and coin item of every tier's grades has a row of its own in
+// the reward display table (not its default row).
+TEST(GlobalPointRewards, ItemsResolveToDisplayRows) {
+  TestHost h({"ini/globalpoint", "ini/itemcfg"});
+  const Value fallback = h("ItemCfg_GetCfg", {999999, "icon"});
+  for (std::int64_t tier = 0; tier <= 5; ++tier) {
+    for (std::int64_t row = 0; row < 15; ++row) {
+      Value rank = h("GlobalPoint_GetGuizeReward", {kSeason, "RankRangeLeft", row});
+      if (!h("GlobalPoint_IsHaveRankReward", {kSeason, rank, tier}).is_true()) continue;
+      for (std::int64_t index = 0; index <= 1; ++index) {
+        Value id = h("GlobalPoint_GetRankReward", {kSeason, tier, rank, "item", index, "itemtype"});
+        ASSERT_TRUE(id.whole()) << tier << " " << json(rank) << " " << index;
+        EXPECT_NE(h("ItemCfg_GetCfg", {id, "icon"}), fallback) << tier << " " << json(rank) << " " << json(id);
+      }
+    }
+  }
+}
+
 TEST_F(GlobalPoint, UnloadKeepsEverything) {
   EXPECT_EQ(h.host.module("ini/globalpoint")->release, "GlobalPoint_Unload");
   EXPECT_TRUE(h.host.release("ini/globalpoint"));
