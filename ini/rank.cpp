@@ -1,5 +1,6 @@
 // Leaderboard presentation: the place icon and row background of each place,
 // the four monthly boards and the board sizes.
+#include <iterator>
 #include <limits>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The Texas points lottery: the event's dates and free-draw rule, and per
 // level (1 to 8) the costs and the fourteen prize slots. Every missing key
 // answers 0.
+#include <iterator>
+
 #include "frame/host.hpp"
 
 namespace hall {

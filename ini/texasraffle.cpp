@@ -1,7 +1,8 @@
 // The Texas prize wheel: five levels unlocked by hands played, each a wheel of
 // six segments; the needle's turns, the wheel settings, the prize-money and
 // points leaderboards with their rewards, text keys and preview, and the tips.
-#include <memory>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "frame/host.hpp"
