@@ -70,6 +70,11 @@ ServerKey_GetStrValue "STR_NPC_ID_6297"
 AutoUpdate_GetBaseInfo "WinScreen" "ScreenWidth" 0
 AnnounceUpdate_GetUpdateCount 1
 AnnounceUpdate_GetUpdate 1 0 2 "click"
+# The points competition's last season of the year and a prize-money leaderboard reward.
+GlobalPoint_GetSeasonDuration 24047
+GlobalPoint_GetRankReward 24047 0 150 "item" 1 "amount"
+TexasRaffle_GetRankReward 0 5
+TexasRaffle_GetRankRewardText 0 5
 )";
 
 namespace {
