@@ -28,6 +28,13 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# The poker hub opens the new Texas tab for a player with 100000 coins; the
+# tournament hub shows the sit-and-go league first.
+TexasAllMain_GetOpenSelext 100000 false
+TournamentMain_GetTournamentMenu 0
+# Piggy-bank progress within level 1, and the money still missing.
+KittyBank_GetNextLevRate 1 3500000
+KittyBank_GetNextLevDistance 1 3500000
 )";
 
 namespace {

@@ -208,49 +208,50 @@ void load_jvbaopen(ModuleBuilder& m) {
   auto s = std::make_shared<const Tables>(build());
   m.prefix("JvBaoPen_");
   m.object("JvBaoPen");
+  // Every entry point is noted, so that the release can withdraw them all.
+  auto names = std::make_shared<std::vector<std::string>>();
+  auto op = [&m, names](std::string_view name, auto f) {
+    m.op(name, std::move(f));
+    names->push_back("JvBaoPen_" + std::string(name));
+  };
 
-  m.op("GetIconInfo", [s](const Value& place, const Value& field) { return field_of(s->icons, place, field, 0); });
-  m.op("GetEffectFrame", [](std::optional<std::string_view> name) {
+  op("GetIconInfo", [s](const Value& place, const Value& field) { return field_of(s->icons, place, field, 0); });
+  op("GetEffectFrame", [](std::optional<std::string_view> name) {
     if (name == "frame1") return kFrame1;
     if (name == "frame2") return kFrame2;
     return kFrameMissing;
   });
-  m.op("GetCapacityBase", [] { return kCapacity[0].cap; });
-  m.op("GetCapacityMult", [](std::optional<std::int64_t> level) {
+  op("GetCapacityBase", [] { return kCapacity[0].cap; });
+  op("GetCapacityMult", [](std::optional<std::int64_t> level) {
     const Capacity* c = find_capacity(level);
     return c && c->mult ? *c->mult : kMultMissing;
   });
-  m.op("GetCapacityMax", [](std::optional<std::int64_t> level) {
+  op("GetCapacityMax", [](std::optional<std::int64_t> level) {
     const Capacity* c = find_capacity(level);
     return c ? c->cap : 0;
   });
-  m.op("GetCapacityPrice", [](std::optional<std::int64_t> level) {
+  op("GetCapacityPrice", [](std::optional<std::int64_t> level) {
     const Capacity* c = find_capacity(level);
     return c ? c->price : 0;
   });
-  m.op("GetCapacityPriceDis", [](std::optional<std::int64_t> level) {
+  op("GetCapacityPriceDis", [](std::optional<std::int64_t> level) {
     const Capacity* c = find_capacity(level);
     return c ? c->price_dis : 0;
   });
-  m.op("GetTaskSummeryAmount", [] { return static_cast<std::int64_t>(std::size(kTasks)); });
-  m.op("GetTaskSummery",
-       [s](const Value& row, const Value& field) { return field_of(s->tasks, row, field, kTaskMissing); });
-  m.op("GetAwardSpeed", [](std::optional<double> level) { return award_speed(level); });
-  m.op("GetNextAwardLevel", [](std::optional<double> level) { return next_award_level(level); });
-  m.op("GetIconImage", [] { return kIconImage; });
-  m.op("GetLevelImage", [](std::optional<std::int64_t> level) { return level_image(level); });
-  m.op("GetBoYiLimit", [] { return kBoYiLimit; });
+  op("GetTaskSummeryAmount", [] { return static_cast<std::int64_t>(std::size(kTasks)); });
+  op("GetTaskSummery",
+     [s](const Value& row, const Value& field) { return field_of(s->tasks, row, field, kTaskMissing); });
+  op("GetAwardSpeed", [](std::optional<double> level) { return award_speed(level); });
+  op("GetNextAwardLevel", [](std::optional<double> level) { return next_award_level(level); });
+  op("GetIconImage", [] { return kIconImage; });
+  op("GetLevelImage", [](std::optional<std::int64_t> level) { return level_image(level); });
+  op("GetBoYiLimit", [] { return kBoYiLimit; });
 
   // The release withdraws every entry point of the module, itself included;
   // the module object keeps answering.
   Host* host = &m.host();
-  m.op("Unload", [host] {
-    static constexpr std::string_view kNames[] = {
-        "GetIconInfo",          "GetEffectFrame", "GetCapacityBase",  "GetCapacityMult",   "GetCapacityMax",
-        "GetCapacityPrice",     "GetCapacityPriceDis", "GetTaskSummeryAmount", "GetTaskSummery", "GetAwardSpeed",
-        "GetNextAwardLevel",    "GetIconImage",   "GetLevelImage",    "GetBoYiLimit",      "Unload",
-    };
-    for (std::string_view n : kNames) host->registry().withdraw("JvBaoPen_" + std::string(n));
+  op("Unload", [host, names] {
+    for (const std::string& n : *names) host->registry().withdraw(n);
   });
   m.release("JvBaoPen_Unload");
 }

@@ -53,13 +53,13 @@ struct ClockPlace {
   AnchoredPos pos;
 };
 constexpr ClockPlace kMttTimeCfg[] = {
-    {2024, {330, 10, 5}},   // new Texas table
-    {992, {1010, 10, 5}},   // slot machine
-    {1214, {65, 13, 5}},    // fruit machine
-    {262, {250, 10, 5}},    // sic bo
-    {766, {330, 10, 5}},    // old Texas table
-    {2027, {330, 10, 5}},   // domino table
-    {2032, {330, 10, 5}},   // qiuqiu table
+    {2024, {330, 10, 5}},  // new Texas table
+    {992, {1010, 10, 5}},  // slot machine
+    {1214, {65, 13, 5}},   // fruit machine
+    {262, {250, 10, 5}},   // sic bo
+    {766, {330, 10, 5}},   // old Texas table
+    {2027, {330, 10, 5}},  // domino table
+    {2032, {330, 10, 5}},  // qiuqiu table
 };
 
 // t_mtt_advert, YYYYMMDDhhmmss.
@@ -101,9 +101,8 @@ struct Tables {
 };
 
 Value tier_record(const Tier& t) {
-  return Table{{"fee", t.fee},           {"recommend", t.recommend}, {"sort", t.sort},
-               {"rootBg1", kRootBg1},     {"rootBg2", kRootBg2},      {"rootFee1", t.root_fee1},
-               {"rootFee2", t.root_fee2}, {"rooticon", t.root_icon}};
+  return Table{{"fee", t.fee},        {"recommend", t.recommend}, {"sort", t.sort},          {"rootBg1", kRootBg1},
+               {"rootBg2", kRootBg2}, {"rootFee1", t.root_fee1},  {"rootFee2", t.root_fee2}, {"rooticon", t.root_icon}};
 }
 
 std::string start_time(std::int64_t row) {

@@ -33,8 +33,8 @@ constexpr TabConstant kTabConstants[] = {
 // Tab ids by display position 0 to 4: the sit-and-go league first.
 constexpr std::int64_t kTournamentMenu[] = {E_MENU_SNG, E_MENU_TEXAS_MTT, E_MENU_TEXAS_MTT_INVITE, E_MENU_DOMINO_MTT,
                                             E_MENU_DOMINO_MTT_SCORE};
-constexpr std::int64_t kTournamentMenuNew[] = {E_MENU_SNG, E_MENU_TEXAS_MTT, E_MENU_TEXAS_MTT_INVITE,
-                                               E_MENU_DOMINO_MTT, E_MENU_DOMINO_MTT_SCORE};
+constexpr std::int64_t kTournamentMenuNew[] = {E_MENU_SNG, E_MENU_TEXAS_MTT, E_MENU_TEXAS_MTT_INVITE, E_MENU_DOMINO_MTT,
+                                               E_MENU_DOMINO_MTT_SCORE};
 
 struct MenuIcon {
   std::int64_t tab;

@@ -5,15 +5,21 @@ namespace {
 
 struct Hub {
   const char* path;
-  const char* menu;      // position -> tab id
-  const char* open;      // money -> first tab
-  const char* icon;      // tab id -> icon
+  const char* menu;       // position -> tab id
+  const char* open;       // money -> first tab
+  const char* icon;       // tab id -> icon
   std::int64_t order[5];  // tab ids by position
 };
-constexpr Hub kPoker = {"ini/texasallmain", "TexasAllMain_GetTexasMenu", "TexasAllMain_GetOpenSelext",
-                        "TexasAllMain_GetTexasMenuIcon", {0, 1, 2, 3, 4}};
-constexpr Hub kTournament = {"ini/tournamentmain", "TournamentMain_GetTournamentMenu",
-                             "TournamentMain_GetOpenSelect", "TournamentMain_GetTournamentMenuIcon", {4, 0, 1, 2, 3}};
+constexpr Hub kPoker = {"ini/texasallmain",
+                        "TexasAllMain_GetTexasMenu",
+                        "TexasAllMain_GetOpenSelext",
+                        "TexasAllMain_GetTexasMenuIcon",
+                        {0, 1, 2, 3, 4}};
+constexpr Hub kTournament = {"ini/tournamentmain",
+                             "TournamentMain_GetTournamentMenu",
+                             "TournamentMain_GetOpenSelect",
+                             "TournamentMain_GetTournamentMenuIcon",
+                             {4, 0, 1, 2, 3}};
 
 TEST(Hubs, FirstTabByMoneyBands) {
   struct Case {
@@ -21,9 +27,8 @@ TEST(Hubs, FirstTabByMoneyBands) {
     std::int64_t poker, tournament;
   };
   const Case cases[] = {
-      {99999, 0, 0},       {100000, 1, 2},        {4999999999, 1, 2}, {5000000000, 2, 0},
-      {-1, 0, 0},          {99999.9, 0, 0},       {1e30, 2, 0},       {INT64_MAX, 2, 0},
-      {Value(), 0, 0},     {"5000000000", 0, 0},  {std::nan(""), 0, 0},
+      {99999, 0, 0}, {100000, 1, 2},    {4999999999, 1, 2}, {5000000000, 2, 0},   {-1, 0, 0},           {99999.9, 0, 0},
+      {1e30, 2, 0},  {INT64_MAX, 2, 0}, {Value(), 0, 0},    {"5000000000", 0, 0}, {std::nan(""), 0, 0},
   };
   TestHost h({kPoker.path, kTournament.path});
   for (const Case& c : cases) {

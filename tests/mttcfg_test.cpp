@@ -5,9 +5,9 @@ namespace {
 
 TEST(MttCfg, RecommendedTierIsTheLargestWhoseMoneyIsReached) {
   const std::pair<Value, std::int64_t> cases[] = {
-      {999999, 0},     {1000000, 1},   {9999999, 1},    {10000000, 2}, {99999999, 2},      {100000000, 3},
-      {999999999, 3},  {1000000000, 4}, {9999999999, 4}, {10000000000, 5}, {INT64_MAX, 5}, {1e30, 5},
-      {-1, 0},         {0, 0},         {Value(), 0},    {"10000000000", 0}, {1000000.5, 1}, {std::nan(""), 0},
+      {999999, 0},    {1000000, 1},    {9999999, 1},    {10000000, 2},      {99999999, 2},  {100000000, 3},
+      {999999999, 3}, {1000000000, 4}, {9999999999, 4}, {10000000000, 5},   {INT64_MAX, 5}, {1e30, 5},
+      {-1, 0},        {0, 0},          {Value(), 0},    {"10000000000", 0}, {1000000.5, 1}, {std::nan(""), 0},
   };
   TestHost h({"ini/mttcfg"});
   for (const auto& [money, tier] : cases) EXPECT_EQ(h("MttCfg_GetMttRecommand", {money}), Value(tier)) << json(money);
@@ -43,14 +43,35 @@ TEST(MttCfg, RatingInvitation) {
   };
   const Case cases[] = {
       // The ceiling 0: no count the host keeps ever invites.
-      {0, 5, 9, false}, {0, 0, 1000000, false}, {1, 3, 1, false}, {INT64_MAX, 8, 1, false},
+      {0, 5, 9, false},
+      {0, 0, 1000000, false},
+      {1, 3, 1, false},
+      {INT64_MAX, 8, 1, false},
       // Below the ceiling the kind's bound decides.
-      {-1, 5, 6, true}, {-1, 5, 5, false}, {-1, 3, 2, false}, {-1, 3, 1, true}, {-1, 3, 0, false},
-      {-1, 0, 1000, true}, {-1, 0, 999, false}, {-1, 1, 22, true}, {-1, 1, 21, false}, {-1, 7, 5, true},
-      {-1, 8, 1, true}, {-1, 8, 2, false}, {-1, 9, 1000, true}, {-0.5, 6, 1000.5, true}, {-1, 5.0, 6, true},
+      {-1, 5, 6, true},
+      {-1, 5, 5, false},
+      {-1, 3, 2, false},
+      {-1, 3, 1, true},
+      {-1, 3, 0, false},
+      {-1, 0, 1000, true},
+      {-1, 0, 999, false},
+      {-1, 1, 22, true},
+      {-1, 1, 21, false},
+      {-1, 7, 5, true},
+      {-1, 8, 1, true},
+      {-1, 8, 2, false},
+      {-1, 9, 1000, true},
+      {-0.5, 6, 1000.5, true},
+      {-1, 5.0, 6, true},
       // Kinds it does not list, and missing arguments.
-      {-1, 10, 1000, false}, {-1, -1, 1000, false}, {-1, 5.5, 1000, false}, {-1, "5", 1000, false},
-      {Value(), 5, 9, false}, {-1, Value(), 1000, false}, {-1, 5, Value(), false}, {std::nan(""), 5, 9, false},
+      {-1, 10, 1000, false},
+      {-1, -1, 1000, false},
+      {-1, 5.5, 1000, false},
+      {-1, "5", 1000, false},
+      {Value(), 5, 9, false},
+      {-1, Value(), 1000, false},
+      {-1, 5, Value(), false},
+      {std::nan(""), 5, 9, false},
       {-1, 3, std::nan(""), false},
   };
   TestHost h({"ini/mttcfg"});
