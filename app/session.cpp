@@ -28,6 +28,21 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# A reward of an award template, shown through the reward display table.
+awarditem_GetAwardItemCount 100
+awarditem_GetAwardItem 100 1 "id"
+awarditem_GetAwardItem 100 1 "count"
+ItemCfg_GetCfg 4 "icon"
+ItemCfg_GetCfg 4 "name"
+ItemCfg_GetCfg 4 "desc"
+# A mailed tournament ticket.
+MailCfg_GetCfg 591007 "icon"
+MailCfg_GetCfg 591007 "num"
+MailCfg_GetCfg 591007 "id"
+# The language of a device set to Filipino, and its server-key module.
+LanguageCfg_GetLanguageID "TL_PH"
+LanguageCfg_GetLanguageParam "TL_PH"
+LanguageCfg_GetLanguageInfoByID 7 "ServerKeyRes" ""
 # The poker hub opens the new Texas tab for a player with 100000 coins; the
 # tournament hub shows the sit-and-go league first.
 TexasAllMain_GetOpenSelext 100000 false

@@ -5,12 +5,16 @@
 // withdraws the name. A name that nothing published, or that was withdrawn,
 // reads as nil; looked up as an operation it is no operation and call()
 // answers nothing, which the host takes as "skip".
+//
+// Lookups by name are on the host's hot path: the names live in one flat
+// open-addressing table with a cheap hash, so a call by name costs little
+// more than the operation itself.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/value.hpp"
@@ -19,6 +23,8 @@ namespace hall {
 
 class EntryRegistry {
  public:
+  EntryRegistry();
+
   void publish(std::string_view name, Value v);
   void withdraw(std::string_view name) { publish(name, Value()); }
 
@@ -40,17 +46,27 @@ class EntryRegistry {
 
   // Every published name, sorted.
   std::vector<std::string> names() const;
+  std::size_t size() const { return used_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  enum class State : std::uint8_t { Empty, Full, Deleted };
+  struct Slot {
+    std::uint64_t hash = 0;
+    State state = State::Empty;
+    std::string name;
+    Value value;
   };
+
+  static std::uint64_t hash(std::string_view name) noexcept;
+  const Slot* find(std::string_view name, std::uint64_t h) const noexcept;
+  void grow();
   Value run(const Function* fn, Args args);
 
-  std::unordered_map<std::string, Value, Hash, std::equal_to<>> entries_;
-  int depth_ = 0;                  // nesting of calls in progress
-  std::vector<Value> graveyard_;   // values replaced during a call
+  std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
+  std::size_t used_ = 0;     // full slots
+  std::size_t deleted_ = 0;  // deleted slots
+  int depth_ = 0;                 // nesting of calls in progress
+  std::vector<Value> graveyard_;  // values replaced during a call
 };
 
 }  // namespace hall

@@ -104,12 +104,7 @@ void Table::set(const Value& key, Value v) {
 
 std::int64_t Table::length() const {
   std::int64_t n = 0;
-  // Integer keys are ordered, so the run 1, 2, 3, ... is contiguous here.
-  for (auto it = entries_.find(std::int64_t{1}); it != entries_.end(); ++it) {
-    auto w = it->first.whole();
-    if (!w || it->first.kind() != Kind::Int || *w != n + 1) break;
-    ++n;
-  }
+  while (entries_.find(n + 1) != entries_.end()) ++n;
   return n;
 }
 

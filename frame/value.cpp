@@ -24,59 +24,56 @@ std::optional<std::int64_t> floor_number(double d) noexcept {
 
 Value::Value(double d) noexcept {
   if (auto w = whole_number(d)) {
-    v_ = *w;  // also turns -0.0 into 0
+    kind_ = Kind::Int;  // also turns -0.0 into 0
+    i_ = *w;
   } else {
-    v_ = d;
+    kind_ = Kind::Real;
+    d_ = d;
   }
 }
 
 Value::Value(TablePtr t) noexcept {
-  if (t) v_ = std::move(t);
+  if (t) {
+    kind_ = Kind::Table;
+    new (&t_) TablePtr(std::move(t));
+  }
 }
 
-Value::Value(Table t) : v_(Table::share(std::move(t))) {}
+Value::Value(Table t) : Value(Table::share(std::move(t))) {}
 
 Value::Value(OpPtr op) noexcept {
-  if (op && *op) v_ = std::move(op);
+  if (op && *op) {
+    kind_ = Kind::Op;
+    new (&o_) OpPtr(std::move(op));
+  }
 }
 
-std::optional<bool> Value::boolean() const noexcept {
-  if (auto* b = std::get_if<bool>(&v_)) return *b;
-  return std::nullopt;
+void Value::destroy() noexcept {
+  switch (kind_) {
+    case Kind::Text: s_.~basic_string(); break;
+    case Kind::Table: t_.~TablePtr(); break;
+    case Kind::Op: o_.~OpPtr(); break;
+    default: break;
+  }
 }
 
-std::optional<double> Value::number() const noexcept {
-  if (auto* i = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*i);
-  if (auto* d = std::get_if<double>(&v_)) return *d;
-  return std::nullopt;
+void Value::copy_from(const Value& o) {
+  switch (o.kind_) {
+    case Kind::Text: new (&s_) std::string(o.s_); break;
+    case Kind::Table: new (&t_) TablePtr(o.t_); break;
+    case Kind::Op: new (&o_) OpPtr(o.o_); break;
+    default: i_ = o.i_; break;
+  }
 }
 
-std::optional<std::int64_t> Value::whole() const noexcept {
-  if (auto* i = std::get_if<std::int64_t>(&v_)) return *i;
-  // A stored real is never whole within range; this guards the rest.
-  if (auto* d = std::get_if<double>(&v_)) return whole_number(*d);
-  return std::nullopt;
+void Value::move_from(Value&& o) noexcept {
+  switch (o.kind_) {
+    case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
+    case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
+    case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
+    default: i_ = o.i_; break;
+  }
 }
-
-std::optional<std::int64_t> Value::floored() const noexcept {
-  if (auto* i = std::get_if<std::int64_t>(&v_)) return *i;
-  if (auto* d = std::get_if<double>(&v_)) return floor_number(*d);
-  return std::nullopt;
-}
-
-std::optional<std::string_view> Value::text() const noexcept {
-  if (auto* s = std::get_if<std::string>(&v_)) return std::string_view(*s);
-  return std::nullopt;
-}
-
-const Table* Value::table() const noexcept {
-  if (auto* t = std::get_if<TablePtr>(&v_)) return t->get();
-  return nullptr;
-}
-
-const TablePtr* Value::table_ptr() const noexcept { return std::get_if<TablePtr>(&v_); }
-
-const OpPtr* Value::op() const noexcept { return std::get_if<OpPtr>(&v_); }
 
 Value Value::operator[](const Value& key) const {
   const Table* t = table();
@@ -101,15 +98,15 @@ Value Value::call(Args args) const {
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
-  if (a.v_.index() != b.v_.index()) return false;
-  switch (a.kind()) {
+  if (a.kind_ != b.kind_) return false;
+  switch (a.kind_) {
     case Kind::Nil: return true;
-    case Kind::Bool: return std::get<bool>(a.v_) == std::get<bool>(b.v_);
-    case Kind::Int: return std::get<std::int64_t>(a.v_) == std::get<std::int64_t>(b.v_);
-    case Kind::Real: return std::get<double>(a.v_) == std::get<double>(b.v_);
-    case Kind::Text: return std::get<std::string>(a.v_) == std::get<std::string>(b.v_);
-    case Kind::Table: return std::get<TablePtr>(a.v_) == std::get<TablePtr>(b.v_);
-    case Kind::Op: return std::get<OpPtr>(a.v_) == std::get<OpPtr>(b.v_);
+    case Kind::Bool: return a.b_ == b.b_;
+    case Kind::Int: return a.i_ == b.i_;
+    case Kind::Real: return a.d_ == b.d_;
+    case Kind::Text: return a.s_ == b.s_;
+    case Kind::Table: return a.t_ == b.t_;
+    case Kind::Op: return a.o_ == b.o_;
   }
   return false;
 }

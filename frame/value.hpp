@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
+#include <new>
 
 namespace hall {
 
@@ -41,25 +41,27 @@ std::optional<std::int64_t> floor_number(double d) noexcept;
 
 class Value {
  public:
-  Value() noexcept = default;
+  Value() noexcept {}
   Value(std::nullopt_t) noexcept {}
-  Value(bool b) noexcept : v_(b) {}
+  Value(bool b) noexcept : kind_(Kind::Bool), b_(b) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
   Value(T i) noexcept {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
       if (i > static_cast<T>(INT64_MAX)) {
-        v_ = static_cast<double>(i);
+        kind_ = Kind::Real;
+        d_ = static_cast<double>(i);
         return;
       }
     }
-    v_ = static_cast<std::int64_t>(i);
+    kind_ = Kind::Int;
+    i_ = static_cast<std::int64_t>(i);
   }
   Value(double d) noexcept;
   Value(float f) noexcept : Value(static_cast<double>(f)) {}
-  Value(const char* s) : v_(std::string(s ? s : "")) {}
-  Value(std::string s) noexcept : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(const char* s) : Value(std::string(s ? s : "")) {}
+  Value(std::string s) noexcept : kind_(Kind::Text) { new (&s_) std::string(std::move(s)); }
+  Value(std::string_view s) : Value(std::string(s)) {}
   Value(TablePtr t) noexcept;
   Value(Table t);
   Value(OpPtr op) noexcept;
@@ -68,30 +70,85 @@ class Value {
     if (o) *this = Value(std::move(*o));
   }
 
-  Kind kind() const noexcept { return static_cast<Kind>(v_.index()); }
-  bool is_nil() const noexcept { return kind() == Kind::Nil; }
-  bool is_bool() const noexcept { return kind() == Kind::Bool; }
-  bool is_number() const noexcept { return kind() == Kind::Int || kind() == Kind::Real; }
-  bool is_text() const noexcept { return kind() == Kind::Text; }
-  bool is_table() const noexcept { return kind() == Kind::Table; }
-  bool is_op() const noexcept { return kind() == Kind::Op; }
-  // Only nil and false are false.
-  bool truthy() const noexcept { return !is_nil() && !(is_bool() && !std::get<bool>(v_)); }
-  // True only for the boolean true (1 and "true" are not).
-  bool is_true() const noexcept { return is_bool() && std::get<bool>(v_); }
+  Value(const Value& o) : kind_(o.kind_) {
+    if (kind_ < Kind::Text) {
+      i_ = o.i_;
+    } else {
+      copy_from(o);
+    }
+  }
+  Value(Value&& o) noexcept : kind_(o.kind_) {
+    if (kind_ < Kind::Text) {
+      i_ = o.i_;
+    } else {
+      move_from(std::move(o));
+    }
+  }
+  Value& operator=(const Value& o) {
+    if (this != &o) {
+      Value tmp(o);
+      *this = std::move(tmp);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      reset();
+      kind_ = o.kind_;
+      if (kind_ < Kind::Text) {
+        i_ = o.i_;
+      } else {
+        move_from(std::move(o));
+      }
+    }
+    return *this;
+  }
+  ~Value() {
+    if (kind_ >= Kind::Text) destroy();
+  }
 
-  std::optional<bool> boolean() const noexcept;
+  Kind kind() const noexcept { return kind_; }
+  bool is_nil() const noexcept { return kind_ == Kind::Nil; }
+  bool is_bool() const noexcept { return kind_ == Kind::Bool; }
+  bool is_number() const noexcept { return kind_ == Kind::Int || kind_ == Kind::Real; }
+  bool is_text() const noexcept { return kind_ == Kind::Text; }
+  bool is_table() const noexcept { return kind_ == Kind::Table; }
+  bool is_op() const noexcept { return kind_ == Kind::Op; }
+  // Only nil and false are false.
+  bool truthy() const noexcept { return !is_nil() && !(is_bool() && !b_); }
+  // True only for the boolean true (1 and "true" are not).
+  bool is_true() const noexcept { return is_bool() && b_; }
+
+  std::optional<bool> boolean() const noexcept {
+    if (is_bool()) return b_;
+    return std::nullopt;
+  }
   // Any number as a real.
-  std::optional<double> number() const noexcept;
+  std::optional<double> number() const noexcept {
+    if (kind_ == Kind::Int) return static_cast<double>(i_);
+    if (kind_ == Kind::Real) return d_;
+    return std::nullopt;
+  }
   // A whole number; nothing for fractions, non-numbers and out-of-range reals.
-  std::optional<std::int64_t> whole() const noexcept;
+  std::optional<std::int64_t> whole() const noexcept {
+    if (kind_ == Kind::Int) return i_;
+    if (kind_ == Kind::Real) return whole_number(d_);  // a stored real is never whole in range
+    return std::nullopt;
+  }
   // A number rounded down; nothing for non-numbers, NaN and out-of-range reals.
-  std::optional<std::int64_t> floored() const noexcept;
-  std::optional<std::string_view> text() const noexcept;
+  std::optional<std::int64_t> floored() const noexcept {
+    if (kind_ == Kind::Int) return i_;
+    if (kind_ == Kind::Real) return floor_number(d_);
+    return std::nullopt;
+  }
+  std::optional<std::string_view> text() const noexcept {
+    if (is_text()) return std::string_view(s_);
+    return std::nullopt;
+  }
   // The table, or null when this is not a table. Valid while this value lives.
-  const Table* table() const noexcept;
-  const TablePtr* table_ptr() const noexcept;
-  const OpPtr* op() const noexcept;
+  const Table* table() const noexcept { return is_table() ? t_.get() : nullptr; }
+  const TablePtr* table_ptr() const noexcept { return is_table() ? &t_ : nullptr; }
+  const OpPtr* op() const noexcept { return is_op() ? &o_ : nullptr; }
 
   // Member of a table; nil for a missing key or when this is not a table.
   Value operator[](const Value& key) const;
@@ -108,8 +165,23 @@ class Value {
   friend bool operator==(const Value& a, const Value& b) noexcept;
 
  private:
-  friend class Table;
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, TablePtr, OpPtr> v_;
+  void reset() noexcept {
+    if (kind_ >= Kind::Text) destroy();
+    kind_ = Kind::Nil;
+  }
+  void destroy() noexcept;
+  void copy_from(const Value& o);
+  void move_from(Value&& o) noexcept;
+
+  Kind kind_ = Kind::Nil;
+  union {
+    bool b_;
+    std::int64_t i_ = 0;
+    double d_;
+    std::string s_;
+    TablePtr t_;
+    OpPtr o_;
+  };
 };
 
 // Wraps a callable taking Args into an operation value.

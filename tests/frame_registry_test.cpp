@@ -1,0 +1,155 @@
+#include <stdexcept>
+
+#include "frame/catalogue.hpp"
+#include "frame/text.hpp"
+#include "support.hpp"
+
+namespace hall::test {
+namespace {
+
+TEST(Registry, PublishReplacesAndNilWithdraws) {
+  EntryRegistry r;
+  r.publish("Get", bind([] { return 1; }));
+  r.publish("Get", bind([] { return 2; }));
+  EXPECT_EQ(r.call("Get", {}), Value(2));
+  r.publish("Get", Value());
+  EXPECT_FALSE(r.call("Get", {}).has_value());
+  EXPECT_TRUE(r.lookup("Get").is_nil());
+  EXPECT_FALSE(r.call("Never", {}).has_value());
+  r.publish("Const", 5);
+  EXPECT_EQ(r.lookup("Const"), Value(5));
+  EXPECT_FALSE(r.call("Const", {}).has_value());  // a value is no operation
+}
+
+TEST(Registry, AnOperationMayWithdrawItselfWhileRunning) {
+  EntryRegistry r;
+  auto text = std::make_shared<std::string>("still here");
+  r.publish("Unload", bind([&r, text] {
+              r.withdraw("Unload");
+              return *text;  // the captures live until the call returns
+            }));
+  EXPECT_EQ(r.call("Unload", {}), Value("still here"));
+  EXPECT_FALSE(r.has_operation("Unload"));
+}
+
+TEST(Registry, FailuresInsideAnOperationAnswerNil) {
+  EntryRegistry r;
+  r.publish("Throws", bind([]() -> Value { throw std::runtime_error("x"); }));
+  auto v = r.call("Throws", {});
+  ASSERT_TRUE(v.has_value());
+  EXPECT_TRUE(v->is_nil());
+}
+
+TEST(Bind, ArgumentsConvertMissingReadNilExtraIgnored) {
+  EntryRegistry r;
+  r.publish("Whole", bind([](std::optional<std::int64_t> a) { return a ? Value(*a) : Value("none"); }));
+  r.publish("Text", bind([](std::optional<std::string_view> a) { return a ? Value(*a) : Value("none"); }));
+  r.publish("Truth", bind([](bool a) { return a; }));
+  r.publish("Count", bind([](Args a) { return a.size(); }));
+  r.publish("Nothing", bind([](const Value&) {}));
+  struct Case {
+    const char* name;
+    std::vector<Value> args;
+    Value answer;
+  } cases[] = {
+      {"Whole", {3.0}, 3},     {"Whole", {3.5}, "none"},  {"Whole", {"3"}, "none"},
+      {"Whole", {}, "none"},   {"Whole", {7, 8, 9}, 7},   {"Whole", {1e300}, "none"},
+      {"Text", {"a"}, "a"},    {"Text", {1}, "none"},     {"Truth", {0}, true},
+      {"Truth", {}, false},    {"Count", {1, 2, 3}, 3},   {"Nothing", {1}, Value()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(r.call(c.name, c.args), c.answer) << c.name << " " << c.args.size();
+}
+
+// A module written for this test, loaded from its ModuleInfo.
+void load_probe(ModuleBuilder& m) {
+  auto dropped = std::make_shared<bool>(false);
+  m.prefix("Probe_");
+  m.object("Probe");
+  m.op("Get", [dropped](std::optional<std::int64_t> id) -> Value {
+    if (*dropped || id != 1) return 0;
+    return 100;
+  });
+  m.field("Count", 1);
+  m.publish("PlainTable", Value(*list_from_1({"a"})));
+  m.unbound("Probe_Missing");
+  m.op("Unload", [dropped] { *dropped = true; });
+  m.release("Probe_Unload");
+}
+
+TEST(Module, LoadPublishesAndHandsOverTheObject) {
+  TestHost h;
+  const ModuleRecord& rec = h.host.load(ModuleInfo{"ini/probe", &load_probe});
+  EXPECT_EQ(h("Probe_Get", {1.0}), Value(100));
+  EXPECT_EQ(h.object_call("Probe", "Get", {1}), Value(100));
+  EXPECT_EQ(h.host.object("Probe")->get("Count"), Value(1));
+  EXPECT_EQ(h.host.lookup("PlainTable")[1], Value("a"));
+  EXPECT_FALSE(h.has_op("Probe_Missing"));
+  EXPECT_EQ(rec.unbound, std::vector<std::string>{"Probe_Missing"});
+  EXPECT_EQ(rec.names.front(), "Probe_Get");
+}
+
+TEST(Module, ReleaseDropsDataAndGettersAnswerTheirDefault) {
+  TestHost h;
+  h.host.load(ModuleInfo{"ini/probe", &load_probe});
+  EXPECT_TRUE(h.host.release("ini/probe"));
+  EXPECT_EQ(h("Probe_Get", {1}), Value(0));
+  // Loading again starts afresh.
+  h.host.load(ModuleInfo{"ini/probe", &load_probe});
+  EXPECT_EQ(h("Probe_Get", {1}), Value(100));
+  EXPECT_EQ(h.host.modules().size(), 1u);
+}
+
+TEST(Module, TheLastLoadedPublicationStands) {
+  auto first = [](ModuleBuilder& m) { m.entry("Shared_Name", [] { return "first"; }); };
+  auto second = [](ModuleBuilder& m) { m.entry("Shared_Name", [] { return "second"; }); };
+  TestHost h;
+  h.host.load(ModuleInfo{"ini/first", +first});
+  h.host.load(ModuleInfo{"ini/second", +second});
+  EXPECT_EQ(h("Shared_Name"), Value("second"));
+  EXPECT_FALSE(h.host.release("ini/second"));  // publishes no release
+}
+
+TEST(Catalogue, PathsFollowTheConvention) {
+  std::set<std::string_view> seen;
+  for (const ModuleInfo& m : catalogue()) {
+    std::string_view p = m.path;
+    bool ini = p.starts_with("ini/") || p.starts_with("autoupdate/ini/");
+    EXPECT_TRUE(ini) << p;
+    EXPECT_TRUE(seen.insert(p).second) << "listed twice: " << p;
+    EXPECT_EQ(find_module(p), &m);
+  }
+  EXPECT_EQ(find_module("ini/none"), nullptr);
+}
+
+TEST(HostSide, BitwiseAndAndKeyKinds) {
+  TestHost h;
+  EXPECT_EQ(h("Cpp_And", {28, 16}), Value(16));
+  EXPECT_EQ(h("Cpp_And", {28, 3}), Value(0));
+  EXPECT_EQ(h("Cpp_And", {"28", 16}), Value(0));
+  EXPECT_TRUE(h.host.lookup("KEY_TYPE_STR").is_number());
+  EXPECT_TRUE(h.host.lookup("KEY_TYPE_ITEM").is_number());
+  TestHost bare({}, Host::Options{.publish_host_side = false});
+  EXPECT_TRUE(bare.host.lookup("Cpp_And").is_nil());
+}
+
+TEST(Text, EscapingForJsonAndUrls) {
+  EXPECT_EQ(json_quote("a\"b\\c\n"), "\"a\\\"b\\\\c\\n\"");
+  EXPECT_EQ(url_encode("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+  EXPECT_EQ(display_text(Value(1.5)), "1.5");
+  EXPECT_EQ(display_text(Value(2.0)), "2");
+  EXPECT_EQ(display_text(Value()), "");
+}
+
+TEST(Platform, FilesStayUnderTheRoot) {
+  TestHost h;
+  Platform& p = h.host.platform();
+  EXPECT_TRUE(p.write_file("a.log", "x", "w"));
+  EXPECT_FALSE(p.write_file("../escape.log", "x", "w"));
+  EXPECT_FALSE(p.write_file("/tmp/escape.log", "x", "w"));
+  EXPECT_FALSE(p.write_file("a.log", "x", "r"));
+  EXPECT_FALSE(p.write_file("nodir/a.log", "x", "w"));
+  EXPECT_EQ(p.digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace
+}  // namespace hall::test

@@ -1,0 +1,146 @@
+#include <cmath>
+#include <limits>
+
+#include "support.hpp"
+
+namespace hall::test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(Value, WholeRealsAreIntegers) {
+  struct Case {
+    Value v;
+    Kind kind;
+    std::optional<std::int64_t> whole;
+  } cases[] = {
+      {130.0, Kind::Int, 130},
+      {-0.0, Kind::Int, 0},
+      {9007199254740992.0, Kind::Int, 9007199254740992},     // 2^53
+      {9999900000000.0, Kind::Int, 9999900000000},           // a money amount
+      {20240907235959.0, Kind::Int, 20240907235959},         // a date and time as digits
+      {INT64_MAX, Kind::Int, INT64_MAX},
+      {INT64_MIN, Kind::Int, INT64_MIN},
+      {-9223372036854775808.0, Kind::Int, INT64_MIN},
+      {9223372036854775808.0, Kind::Real, std::nullopt},     // 2^63 does not fit
+      {1.5, Kind::Real, std::nullopt},
+      {1e308, Kind::Real, std::nullopt},
+      {kNaN, Kind::Real, std::nullopt},
+      {kInf, Kind::Real, std::nullopt},
+      {-kInf, Kind::Real, std::nullopt},
+      {std::uint64_t{18446744073709551615u}, Kind::Real, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.v.kind(), c.kind) << json(c.v);
+    EXPECT_EQ(c.v.whole(), c.whole) << json(c.v);
+  }
+  EXPECT_EQ(Value(130.0), Value(130));
+  EXPECT_FALSE(Value(kNaN) == Value(kNaN));
+}
+
+TEST(Value, RoundingDownNeverOverflows) {
+  struct Case {
+    double d;
+    std::optional<std::int64_t> floored;
+  } cases[] = {{-1.5, -2}, {2.999, 2}, {-0.0, 0}, {kNaN, std::nullopt}, {kInf, std::nullopt},
+               {-kInf, std::nullopt}, {1e19, std::nullopt}, {-1e19, std::nullopt}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Value(c.d).floored(), c.floored) << c.d;
+    EXPECT_EQ(floor_number(c.d), c.floored) << c.d;
+  }
+  EXPECT_EQ(Value("3").floored(), std::nullopt);
+}
+
+TEST(Value, OnlyNilAndFalseAreFalse) {
+  EXPECT_FALSE(Value().truthy());
+  EXPECT_FALSE(Value(false).truthy());
+  for (const Value& v : {Value(true), Value(0), Value(0.0), Value(""), Value(Table()), Value(kNaN)})
+    EXPECT_TRUE(v.truthy()) << json(v);
+  EXPECT_FALSE(Value(1).is_true());
+  EXPECT_TRUE(Value(true).is_true());
+}
+
+TEST(Table, NumberKeysAreNormalised) {
+  Table t;
+  t.set(130, "row");
+  EXPECT_EQ(t.get(Value(130.0)), Value("row"));
+  t.set(Value(-0.0), "zero");
+  EXPECT_EQ(t.get(0), Value("zero"));
+  t.set(Value(kNaN), "never");
+  EXPECT_TRUE(t.get(Value(kNaN)).is_nil());
+  t.set(Value(), "never");
+  EXPECT_EQ(t.size(), 2u);
+  t.set(Value(1.5), "half");
+  EXPECT_EQ(t.get(Value(1.5)), Value("half"));
+  EXPECT_TRUE(t.get(1).is_nil());
+  t.set("130", "text key");
+  EXPECT_EQ(t.get(130), Value("row"));  // the text "130" is a key of its own
+}
+
+TEST(Table, StoringNilRemovesTheKey) {
+  Table t{{"a", 1}, {"b", Value()}};
+  EXPECT_EQ(t.size(), 1u);
+  t.set("a", Value());
+  EXPECT_TRUE(t.empty());
+  EXPECT_TRUE(t.get("a").is_nil());
+}
+
+TEST(Table, LengthCountsFromOneToTheFirstGap) {
+  auto build = [](std::initializer_list<Value> keys) {
+    Table t;
+    for (const Value& k : keys) t.set(k, true);
+    return t;
+  };
+  struct Case {
+    Table t;
+    std::int64_t length;
+  } cases[] = {
+      {build({}), 0},
+      {build({1, 2, 3}), 3},
+      {build({1, 2, 4}), 2},
+      {build({0, 1, 2}), 2},     // a list from 0 is walked by its count field, not its length
+      {build({2, 3}), 0},
+      {build({1, 1.5, 2}), 2},
+      {build({1, "2", 2}), 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.t.length(), c.length) << json(Value(c.t));
+  Table list;
+  list.set("Amount", 2);
+  list.push("a");
+  list.push("b");
+  EXPECT_EQ(list.length(), 2);
+  EXPECT_EQ(list.get(2), Value("b"));
+}
+
+TEST(Value, MembersOfNonTablesAreNil) {
+  EXPECT_TRUE(Value(5)["x"].is_nil());
+  EXPECT_TRUE(Value("text")[1].is_nil());
+  Value rec = Table{{"inner", Table{{"x", 7}}}};
+  EXPECT_EQ(rec["inner"]["x"], Value(7));
+  EXPECT_TRUE(rec["missing"]["x"].is_nil());
+}
+
+TEST(Json, ValuesPrintAsJson) {
+  Table mixed;
+  mixed.set(0, "a");
+  mixed.set("Amount", 1);
+  struct Case {
+    Value v;
+    const char* text;
+  } cases[] = {
+      {Value(), "null"},
+      {Value(kNaN), "null"},
+      {Value(2.5), "2.5"},
+      {Value(9999900000000), "9999900000000"},
+      {Value("a\"b\n"), "\"a\\\"b\\n\""},
+      {Value(*list_from_1({1, "x"})), "[1,\"x\"]"},
+      {Value(mixed), "{\"0\":\"a\",\"Amount\":1}"},
+      {Value(Table()), "{}"},
+      {Value(std::string("\xff")), "\"\xef\xbf\xbd\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(json(c.v), c.text);
+}
+
+}  // namespace
+}  // namespace hall::test
