@@ -75,6 +75,13 @@ GlobalPoint_GetSeasonDuration 24047
 GlobalPoint_GetRankReward 24047 0 150 "item" 1 "amount"
 TexasRaffle_GetRankReward 0 5
 TexasRaffle_GetRankRewardText 0 5
+# The poker hub opens the new Texas tab for a player with 100000 coins; the
+# tournament hub shows the sit-and-go league first.
+TexasAllMain_GetOpenSelext 100000 false
+TournamentMain_GetTournamentMenu 0
+# Piggy-bank progress within level 1, and the money still missing.
+KittyBank_GetNextLevRate 1 3500000
+KittyBank_GetNextLevDistance 1 3500000
 )";
 
 namespace {
