@@ -43,6 +43,33 @@ MailCfg_GetCfg 591007 "id"
 LanguageCfg_GetLanguageID "TL_PH"
 LanguageCfg_GetLanguageParam "TL_PH"
 LanguageCfg_GetLanguageInfoByID 7 "ServerKeyRes" ""
+# An analytics record with its versions filled, and an operations event.
+Analytics_Cfg_GetEventInfo 1 "code" ""
+Analytics_Cfg_GetCustomEvent 4 "1.0.8.7" "1.0.0.1"
+OperateEvent_GetEventId 2
+OperateEvent_GetEventValue 2
+# A fast table: the starting hand Ace and King of spades, and the gauge's top.
+NewTexasPower_GetCardPower 0 1 12 1 11
+NewTexasPower_GetCardMaxPower 0
+# Which type-1 tables suit a player with 2000000 coins: positions 10 and 9.
+newtexas_GetNewTexasTableList 10 "min_enter"
+newtexas_IsRecommendTable 2000000 1 10
+newtexas_IsRecommendTable 2000000 1 9
+newtexas_IsRecommendTable 2000000 1 11
+# The wagering level: experience to the next level and the tier of a feature; a table's blind class.
+BoYiTip_GetBoYiTotalLevExp 26
+BoYiTip_GetUnlockedLevel 0 20
+BoYiTip_GetTypeByCurBlinds 1000000
+# A server message key, translated by the set loaded last (the Turkish one
+# when every module is loaded).
+ServerKey_GetKeyType "STR_ITEM_TYPE_4200001"
+ServerKey_GetStrValue "STR_ITEM_TYPE_4200001"
+ServerKey_GetItemTypeValue "STR_ITEM_TYPE_4200001"
+ServerKey_GetStrValue "STR_NPC_ID_6297"
+# The updater: the design screen and the normal notice's community button.
+AutoUpdate_GetBaseInfo "WinScreen" "ScreenWidth" 0
+AnnounceUpdate_GetUpdateCount 1
+AnnounceUpdate_GetUpdate 1 0 2 "click"
 # The table guide: its length and the first step.
 TexasGuid_GetStepCount
 TexasGuid_GetMsgBoxText 1 "msgboxtext"

@@ -19,10 +19,19 @@ Value file_writer(Platform& platform, std::string path);
 
 // writefile(format, values...): appends one line to path, opened for
 // appending and created if missing: the local time "%Y-%m-%d %H:%M:%S", two
-// tabs, the text and a line end. The format (nil reads as "") is filled
-// printf-style only when values are given (see format_values). Answers
-// nothing; writes nothing when the file cannot be opened.
+// tabs, the text and a line end. The format (nil reads as "", a number as
+// the host prints it) is filled by fill_format only when values are given;
+// without values it is written as it stands. Answers nothing; writes nothing
+// when the file cannot be opened.
 Value timestamp_appender(Platform& platform, std::string path);
+
+// The filling of debug lines and event templates, done without printf:
+// "%s" and "%d" each take the next value, a whole number in decimal and any
+// other value as the host prints it (display_text); "%%" is "%". Any other
+// directive ("%n", "%x", "%5d", ...), a lone "%" and a directive left
+// without a value stay as written. Filled values are never rescanned;
+// values beyond the directives are ignored.
+std::string fill_format(std::string_view format, Args values);
 
 // printf-style filling that never reads more or other values than it has:
 // each conversion (%d %i %u %x %X %o %c %e %f %g %s and their flags, width

@@ -55,21 +55,21 @@ class ModuleBuilder {
   // as an entry point. Answers the operation so it can be published again.
   template <class F>
   Value op(std::string_view short_name, F f) {
-    Value v = bind(std::move(f));
+    Value v = hall::bind(std::move(f));
     put_op(short_name, v);
     return v;
   }
   // An entry point with a full name and no place in the object.
   template <class F>
   Value entry(std::string_view full_name, F f) {
-    Value v = bind(std::move(f));
+    Value v = hall::bind(std::move(f));
     publish(full_name, v);
     return v;
   }
   // An operation held only by the module object.
   template <class F>
   Value object_op(std::string_view short_name, F f) {
-    Value v = bind(std::move(f));
+    Value v = hall::bind(std::move(f));
     field(short_name, v);
     return v;
   }

@@ -1,0 +1,44 @@
+// Server message keys, English set.
+#include "ini/server_key_common.hpp"
+
+namespace hall {
+
+namespace {
+
+using namespace server_key;
+
+// Texts not given here are left open (the key answers itself).
+constexpr IdText kHairstyles[] = {
+    {1, "YouthSpark"},
+    {42, "Universal(Male)"},
+    {44, "Universal(Male)"},
+};
+
+constexpr TitleText kTitleTexts[] = {
+    {{9, 1}, "ChosenOne"},
+    {{2046, 2046}, "PokerKing"},
+    {{2047, 2047}, "PokerLord"},
+    {{2048, 2048}, "PokerMaster"},
+    {{2049, 2049}, "PokerStar"},
+};
+
+constexpr SetData kEnglish = {
+    .npc_6297 = "GameManager",
+    .hairstyles = 45,
+    .hairstyle_texts = kHairstyles,
+    .titles = {},
+    .title_texts = kTitleTexts,
+    .match_texts = std::array<std::string_view, 3>{"No Limit 10M (Min)", "No Limit 1M (Min)", "No Limit 5M (Min)"},
+    .has_treasure_bag = true,
+    .english_items = kAllItems,
+    .item_texts = {},
+    .has_item_desc = true,
+};
+
+}  // namespace
+
+const SetData& server_key::english() { return kEnglish; }
+
+void load_server_key_en(ModuleBuilder& m) { server_key::load(m, kEnglish); }
+
+}  // namespace hall

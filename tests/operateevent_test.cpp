@@ -1,0 +1,112 @@
+#include "frame/debug_log.hpp"
+#include "log_files.hpp"
+
+namespace hall::test {
+namespace {
+
+const char* const kGetters[] = {"OperateEvent_GetEventId", "OperateEvent_GetEventValue"};
+
+TEST(OperateEvent, EventIdsKeepTheirKind) {
+  TestHost h({"ini/operateevent"});
+  EXPECT_EQ(h("OperateEvent_GetEventId", {2}), Value("Loading_ChooseServer_001600"));
+  for (int type : {4, 5, 6}) EXPECT_EQ(h("OperateEvent_GetEventId", {type}), Value(11008)) << type;
+  EXPECT_EQ(h("OperateEvent_GetEventId", {3.0}), Value(11007));
+}
+
+TEST(OperateEvent, ValueTemplatesStartWithVersionAndAction) {
+  TestHost h({"ini/operateevent"});
+  EXPECT_EQ(h("OperateEvent_GetEventValue", {2}),
+            Value(R"({"game_client_version":"%s","action":"choose server","serverid":"%s"})"));
+  EXPECT_EQ(h("OperateEvent_GetEventValue", {1003}),
+            Value(R"({"game_client_version":"%s","action":"download","version":"%s","code":"%s","volume":"%s"})"));
+  EXPECT_EQ(h("OperateEvent_GetEventValue", {1}),
+            Value(R"({"game_client_version":"%s","action":"show serverlist"})"));
+  // Every record's template is one JSON object led by the two members.
+  for (std::int64_t type = 0; type < 1200; ++type) {
+    Value v = h("OperateEvent_GetEventValue", {type});
+    if (v == Value("")) continue;
+    auto j = nlohmann::ordered_json::parse(std::string(*v.text()));
+    ASSERT_TRUE(j.is_object()) << type;
+    auto it = j.begin();
+    EXPECT_EQ(it.key(), "game_client_version") << type;
+    EXPECT_EQ(it.value(), "%s") << type;
+    EXPECT_EQ((++it).key(), "action") << type;
+  }
+}
+
+TEST(OperateEvent, TypeWithoutRecordLeavesOneLineInItsOwnLog) {
+  TestHost h({"ini/operateevent"});
+  std::filesystem::create_directory(h.dir / "debug");
+  const auto log = h.dir / "debug/operateevent.log";
+  struct Case {
+    Value type;
+    const char* line;
+  };
+  const Case cases[] = {
+      {40, "op type:40"},       {-7, "op type:-7"},   {1.5, "op type:1.5"}, {"2", "op type:2"},
+      {"%s%n", "op type:%s%n"}, {Value(), "op type:"}, {true, "op type:true"},
+  };
+  for (const char* getter : kGetters) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(h(getter, {c.type}), Value("")) << getter << " " << json(c.type);
+      EXPECT_EQ(read_file(log), c.line) << getter << " " << json(c.type);
+    }
+  }
+}
+
+TEST(OperateEvent, WithoutTheDebugFolderGettersStillAnswer) {
+  TestHost h({"ini/operateevent"});
+  EXPECT_EQ(h("writefile", {"x"}), Value(false));
+  for (const char* getter : kGetters) EXPECT_EQ(h(getter, {40}), Value("")) << getter;
+  EXPECT_FALSE(std::filesystem::exists(h.dir / "debug"));
+}
+
+TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
+  TestHost h({"ini/operateevent"});
+  UtcClock clock(h);
+  std::filesystem::create_directory(h.dir / "debug");
+
+  // The time-stamped writer appends.
+  h.host.registry().publish("writefile", timestamp_appender(h.host.platform(), "./debug/hall.log"));
+  h("OperateEvent_GetEventId", {40});
+  h("OperateEvent_GetEventValue", {41});
+  EXPECT_EQ(read_file(h.dir / "debug/hall.log"),
+            std::string(kStamp) + "\t\top type:40\n" + kStamp + "\t\top type:41\n");
+
+  // Nothing standing under writefile: still "".
+  h.host.registry().withdraw("writefile");
+  EXPECT_EQ(h("OperateEvent_GetEventId", {40}), Value(""));
+  EXPECT_FALSE(std::filesystem::exists(h.dir / "debug/operateevent.log"));
+}
+
+TEST(OperateEvent, TheModuleLoadedLastDecidesTheLogFile) {
+  {
+    TestHost h({"ini/operateevent", "ini/analytics_cfg"});
+    std::filesystem::create_directory(h.dir / "debug");
+    h("OperateEvent_GetEventId", {40});
+    EXPECT_EQ(read_file(h.dir / "analytic.log"), "op type:40");
+    EXPECT_FALSE(std::filesystem::exists(h.dir / "debug/operateevent.log"));
+  }
+  {
+    TestHost h({"ini/analytics_cfg", "ini/operateevent"});
+    std::filesystem::create_directory(h.dir / "debug");
+    h("OperateEvent_GetEventId", {40});
+    EXPECT_EQ(read_file(h.dir / "debug/operateevent.log"), "op type:40");
+    EXPECT_FALSE(std::filesystem::exists(h.dir / "analytic.log"));
+  }
+}
+
+TEST(OperateEvent, ObjectAndRelease) {
+  TestHost h({"ini/operateevent"});
+  EXPECT_EQ(h.object_call("OperateEvent", "GetEventId", {2}), Value("Loading_ChooseServer_001600"));
+  EXPECT_TRUE(h.object_call("OperateEvent", "GetEventUrl").is_text());
+  EXPECT_TRUE(h.host.release("ini/operateevent"));
+  // After the release every type has no record.
+  EXPECT_EQ(h("OperateEvent_GetEventId", {2}), Value(""));
+  EXPECT_EQ(h("OperateEvent_GetEventValue", {1003}), Value(""));
+  EXPECT_EQ(h("OperateEvent_GetEventUrl"), Value(""));
+  EXPECT_TRUE(h.has_op("OperateEvent_Unload"));
+}
+
+}  // namespace
+}  // namespace hall::test
