@@ -101,6 +101,8 @@ void load_texasguid(ModuleBuilder& m) {
   m.op("GetTypeShow", [g](const Value& step, const Value& key) {
     return or_default(stored(*g, step, key), empty_card_flag(key));
   });
+  // The value, position and text getters answer what is stored, of whatever
+  // kind, and their own default where nothing is.
   m.op("GetTypeValue", [g](const Value& step, const Value& key) { return or_default(stored(*g, step, key), 0); });
   m.op("GetTypePos", [g](const Value& step, const Value& key, const Value& axis) {
     return or_default(stored(*g, step, key)[axis], 0);
