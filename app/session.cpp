@@ -82,6 +82,18 @@ TournamentMain_GetTournamentMenu 0
 # Piggy-bank progress within level 1, and the money still missing.
 KittyBank_GetNextLevRate 1 3500000
 KittyBank_GetNextLevDistance 1 3500000
+# The table guide: its length and the first step.
+TexasGuid_GetStepCount
+TexasGuid_GetMsgBoxText 1 "msgboxtext"
+TexasGuid_GetTypePos 1 "nextpos" "x"
+TexasGuid_GetTypeShow 1 "EmptyDealtCard"
+# An emote picked at the table and where the player's emote shows.
+PokerEmoji_GetPokerEmotionRect 23 "IconId"
+PokerEmoji_GetTableEmojiShowPos 0 "x"
+PokerEmoji_GetTableEmojiShowPos 0 "y"
+# The chat button of a slot machine, by its NPC id.
+ChatGame_GetSlotData 24774 "DefaultBtnX"
+ChatGame_GetSlotData 24774 "Base"
 )";
 
 namespace {

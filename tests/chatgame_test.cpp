@@ -1,0 +1,88 @@
+#include <set>
+
+#include "support.hpp"
+
+namespace hall::test {
+namespace {
+
+constexpr const char* kModule = "ini/chatgame";
+
+struct Case {
+  Value key;
+  const char* field;
+  Value want;
+};
+
+TEST(ChatGame, ButtonByGameType) {
+  TestHost h({kModule});
+  const Case cases[] = {
+      {5, "Base", 5},
+      {1, "Base", 7},
+      {2, "BtnAni", "MetropolisMainUIChatBtn"},
+      {2.0, "BtnAni", "MetropolisMainUIChatBtn"},
+      {3, "DefaultBtnX", 5},
+      {6, "Base", {}},
+      {0, "Base", {}},
+      {Value(), "Base", {}},
+      // The slot machines have their records only per style.
+      {4, "DefaultBtnX", {}},
+      {4, "BtnAni", {}},
+      {1, "base", {}},
+      {1, "", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(h("ChatGame_GetChatGameData", {c.key, c.field}), c.want) << json(c.key) << " " << c.field;
+}
+
+TEST(ChatGame, SlotMachineButtonByNpcStyle) {
+  TestHost h({kModule});
+  const Case cases[] = {
+      {24774, "DefaultBtnX", 10015},  // style 2
+      {24774, "DefaultBtnY", 570},
+      {24773, "DefaultBtnX", 10090},  // style 0
+      {29354, "DefaultBtnY", 590},    // style 1
+      {29354, "BtnAni", "slotshd_ltbtn"},
+      {24402, "DefaultBtnX", {}},
+      {29353, "DefaultBtnX", {}},
+      {4, "DefaultBtnX", {}},
+      {0, "DefaultBtnX", {}},
+      {Value(), "DefaultBtnX", {}},
+      {24774, "Nope", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(h("ChatGame_GetSlotData", {c.key, c.field}), c.want) << json(c.key) << " " << c.field;
+}
+
+TEST(ChatGame, WageringLevelsIgnoreArguments) {
+  TestHost h({kModule});
+  for (std::initializer_list<Value> args : {std::initializer_list<Value>{}, {1}, {"x", 99, true}}) {
+    EXPECT_EQ(h("ChatGame_GetShareBoyiLev", args), Value(15));
+    EXPECT_EQ(h("ChatGame_GetCrossChatBoyiLev", args), Value(5));
+    EXPECT_EQ(h("ChatGame_GetCrossChatBoyiLevReceive", args), Value(5));
+  }
+}
+
+TEST(ChatGame, ReleaseKeepsEverything) {
+  TestHost h({kModule});
+  std::vector<std::string> before = h.host.module(kModule)->names;
+  EXPECT_EQ(h.host.module(kModule)->release, "ChatGame_Unload");
+  EXPECT_TRUE(h("ChatGame_Unload").is_nil());
+  for (const auto& n : before) EXPECT_TRUE(h.has_op(n)) << n;
+  EXPECT_EQ(h("ChatGame_GetChatGameData", {5, "Base"}), Value(5));
+  EXPECT_EQ(h("ChatGame_GetSlotData", {24774, "DefaultBtnY"}), Value(570));
+  EXPECT_EQ(h("ChatGame_GetShareBoyiLev"), Value(15));
+}
+
+TEST(ChatGame, ObjectHoldsTheOperations) {
+  TestHost h({kModule});
+  std::set<std::string> held;
+  for (const auto& [k, v] : h.host.object("ChatGame")->entries()) {
+    held.insert(std::string(k.text().value_or("?")));
+    EXPECT_EQ(v, h.host.lookup("ChatGame_" + std::string(k.text().value_or("?"))));
+  }
+  EXPECT_EQ(held, (std::set<std::string>{"GetChatGameData", "GetSlotData", "GetShareBoyiLev", "GetCrossChatBoyiLev",
+                                          "GetCrossChatBoyiLevReceive", "Unload"}));
+}
+
+}  // namespace
+}  // namespace hall::test
