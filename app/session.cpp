@@ -28,6 +28,13 @@ UserData_IsPassionServer
 update_announce "GetTableLen" "announce"
 update_announce "announce" 1 "title"
 update_announce "announce"
+# A hall Texas table list: the crazy tables, the top stake's fee and icon.
+TexasTable_GetTexasTableAmount 1 0
+TexasTable_GetTexasTableInfo 1 9 0
+TexasTable_GetTexasLowerLimit 1 9 0
+TexasTable_GetTexasScoreAni 1 9
+TexasTable_GetAllTableAmount 0
+TexasTable_GetTableInfoByKey 0 1 4
 )";
 
 namespace {
