@@ -35,6 +35,13 @@ TexasTable_GetTexasLowerLimit 1 9 0
 TexasTable_GetTexasScoreAni 1 9
 TexasTable_GetAllTableAmount 0
 TexasTable_GetTableInfoByKey 0 1 4
+# A five-seat hall table's layout: seat 2's countdown, face and chair.
+TexasTable_GetTexasBoardClock 5 2 "x"
+TexasTable_GetTexasBoardClock 5 2 "y"
+GetTexasBoardUI 5 "ImgPlayerFace" 2 "X"
+GetTexasBoardUI 5 "ImgPlayerFace" 2 "Y"
+TexasTable_GetTexasChairPos 5 2 "X"
+TexasTable_GetTexasChairPos 9 2 "X"
 )";
 
 namespace {

@@ -1,6 +1,8 @@
 // The hall Texas tables of the card hall: the select and flat table lists,
 // entry limits and pop-ups, the staging of the 3D table (dealer, table and
-// card models, tip flights, board, streaks and win waits) and the toys.
+// card models, tip flights, board, streaks and win waits), the toys, the
+// seat and widget layout, the rebate wheel, the materialised pot and quick
+// chat.
 //
 // One module object TexasTable holds the operations under their short names,
 // each also published as TexasTable_<name>; a few names are published beside
@@ -509,6 +511,249 @@ constexpr BurstKind kBursts[] = {
 
 constexpr Field kBounce[] = {{"CD", 5000}};
 
+// ------------------------------------------------------- seats and widgets
+
+// The action countdown's offset by seat count and seat, and the card
+// comparison's at both seat counts.
+constexpr XY kBoardClock5[] = {{-80, 170}, {-620, 65}, {-319, -300}, {173, -300}, {474, 65}};
+constexpr XY kBoardClock9[] = {{-80, 170},  {-356, 150}, {-620, 65}, {-582, -190}, {-319, -300},
+                               {173, -300}, {436, -190}, {474, 65},  {210, 150}};
+constexpr XY kBoardClockCompareCards = {-100, 0};
+struct SeatXY {
+  std::int64_t seats;
+  std::span<const XY> by_seat;
+};
+constexpr SeatXY kBoardClock[] = {{5, kBoardClock5}, {9, kBoardClock9}};
+
+// The duel layout: three slide settings, and per client seat the widget
+// offset and extra hole-card offset on the left and the right side (seat 0,
+// the player, only on the left).
+constexpr Field kPkSlide[] = {{"Speed", 40}, {"MoveEnd", 580}, {"Back", 30}};
+struct PkSide {
+  bool present;
+  std::int64_t x, y, hand_x, hand_y;
+};
+struct PkSeat {
+  PkSide left;
+  PkSide right;
+};
+constexpr PkSide kNoSide = {false, 0, 0, 0, 0};
+constexpr PkSeat kPkWidgetOffset[] = {
+    {{true, -567, -165, 0, 0}, kNoSide},
+    {{true, -307, -159, 0, 0}, {true, 828, -159, -65, 0}},
+    {{true, -43, -84, 0, 0}, {true, 1092, -84, -65, 0}},
+    {{true, -81, 170, 30, -65}, {true, 1054, 170, -30, -65}},
+    {{true, -344, 290, 30, -65}, {true, 794, 290, 30, -65}},
+    {{true, -800, 290, 65, 0}, {true, 299, 290, 0, 0}},
+    {{true, -1100, 170, 65, 0}, {true, 35, 170, 0, 0}},
+    {{true, -1137, -84, 65, 0}, {true, -3, -84, 0, 0}},
+    {{true, -810, -165, 65, 0}, {true, 280, -165, 0, 0}},
+};
+
+// The seat invitation menu's offset from the "+", the same at places 1 to 8.
+constexpr XY kInviteDialogPos = {-70, -68};
+constexpr std::int64_t kInvitePlaces = 8;
+
+// The sofa image's rotation in degrees by seat 0 to 8.
+constexpr std::int64_t kSeatRotateAngle[] = {180, -135, -45, 0, 0, 0, 45, 135, 180};
+
+// The player detail panel's offset by seat count and place (9 and 10 the duel sides).
+struct PlaceXY {
+  std::int64_t place;
+  XY at;
+};
+constexpr PlaceXY kPlayerDetail5[] = {
+    {1, {100, 0}}, {2, {0, 155}}, {3, {0, 155}}, {4, {-100, 10}}, {9, {1, 1}}, {10, {-150, 0}},
+};
+constexpr PlaceXY kPlayerDetail9[] = {
+    {1, {0, 0}},   {2, {100, 0}},   {3, {40, 0}}, {4, {0, 115}}, {5, {0, 115}},
+    {6, {-40, 0}}, {7, {-100, 10}}, {8, {0, 0}},  {9, {1, 1}},   {10, {-150, 0}},
+};
+struct SeatPlaces {
+  std::int64_t seats;
+  std::span<const PlaceXY> places;
+};
+constexpr SeatPlaces kPlayerDetailOffset[] = {{5, kPlayerDetail5}, {9, kPlayerDetail9}};
+
+// Widget positions {X, Y} by seat count, widget and seat.
+struct Widget {
+  std::string_view name;
+  std::span<const XY> by_seat;
+};
+struct WidgetBlock {
+  std::int64_t seats;
+  std::span<const Widget> widgets;
+};
+
+// The table-select screen (five-seat tables only).
+constexpr XY kSelectImgPlayer[] = {{605, 5}, {760, 305}, {380, 400}, {5, 305}, {175, 5}};
+constexpr XY kSelectImgPlayerFlag[] = {{560, 480}, {32, 400}, {332, 25}, {824, 25}, {1125, 400}};
+constexpr XY kSelectStaPlayerName[] = {{607, 85}, {762, 385}, {382, 480}, {7, 385}, {177, 85}};
+constexpr Widget kSelectTable5[] = {
+    {"ImgPlayer", kSelectImgPlayer},
+    {"ImgPlayerFlag", kSelectImgPlayerFlag},
+    {"StaPlayerName", kSelectStaPlayerName},
+};
+constexpr WidgetBlock kSelectTableUI[] = {{5, kSelectTable5}};
+
+// The in-table screen. Only these five-seat widgets are known; the client's
+// further widgets and any nine-seat block are left out and answer no value.
+constexpr XY kBoardBtnProp[] = {{200, 445}, {265, 100}, {1010, 100}, {1095, 480}};
+constexpr XY kBoardImgPlayerFace[] = {{587, 485}, {63, 404}, {364, 29}, {856, 29}, {1157, 404}};
+constexpr XY kBoardBtnInvite[] = {{78, 419}, {379, 44}, {871, 44}, {1172, 419}};
+constexpr XY kBoardImgPlayerFaceBg[] = {{587, 485}, {63, 404}, {364, 29}, {856, 29}, {1157, 404}};
+constexpr XY kBoardStaRoleName[] = {{429, 494}, {43, 515}, {344, 145}, {836, 145}, {1137, 515}};
+constexpr Widget kBoardUI5[] = {
+    {"BtnProp", kBoardBtnProp},
+    {"ImgPlayerFace", kBoardImgPlayerFace},
+    {"BtnInvite", kBoardBtnInvite},
+    {"ImgPlayerFaceBg", kBoardImgPlayerFaceBg},
+    {"StaRoleName", kBoardStaRoleName},
+};
+constexpr WidgetBlock kTexasBoardUI[] = {{5, kBoardUI5}};
+
+// The chair positions are the host's table of this name, read at call time.
+constexpr std::string_view kHostChairPos = "TexasChairPos";
+constexpr std::int64_t kNoChairPos = -1;
+
+constexpr Field kFaceScaleInfo[] = {{"ScaleMax", 1.3}, {"ScaleSpeed", 0.02}};
+constexpr std::int64_t kTopLeftMenuShowTimeMs = 5000;
+
+// ----------------------------------------- rebate wheel, pot and quick chat
+
+// The rebate wheel's prize and server reward number by segment 0 to 7;
+// segment 0 also holds the switch that maps reward numbers through TransIndex.
+struct Segment {
+  std::int64_t reward_amount;
+  std::int64_t trans_index;
+};
+constexpr Segment kLotteryType[] = {
+    {100000, 0},
+    {200000, 1},
+    {500000, 2},
+    {800000, 3},
+    {1000000, 4},
+    {2000000, 5},
+    {5000000, 6},
+    {10000000, 7},
+};
+constexpr std::int64_t kTransIndexEnable = 0;
+
+// The needle: animation interval, correction angle, and one step list per
+// segment k under "NeedleAngle" k: four whole turns of 45-degree steps, then
+// k + 1 steps of 45, then the settling steps.
+constexpr Field kLotteryNeedle[] = {{"NeedleTimeInterval", 10}, {"NeedleRanAngleAdd", -10}};
+constexpr std::string_view kNeedleTurns = "45X32";
+constexpr std::int64_t kNeedleStep = 45;
+constexpr std::string_view kNeedleSettle = "15,-30,0,15,0,-15,5,0,-5,3,0,-3,1,-1";
+
+std::string needle_steps(std::int64_t segment) {
+  const std::int64_t steps = segment + 1;
+  std::string out(kNeedleTurns);
+  out += ',' + std::to_string(kNeedleStep);
+  if (steps > 1) out += 'X' + std::to_string(steps);
+  out += ',';
+  out += kNeedleSettle;
+  return out;
+}
+
+// The materialised pot by big blind and step 0 to 3: the pot of the step and
+// its part's flight effect.
+struct PotStep {
+  std::int64_t deposit;
+  std::string_view part_eff;
+};
+constexpr PotStep kToyFlag100M[] = {
+    {600000000, "dichi_flylt"},
+    {900000000, "dichi_flyfxp"},
+    {900000000, "dichi_flypc"},
+    {1500000000, "dichi_flyys"},
+};
+struct PotByBlind {
+  std::int64_t big_blind;
+  std::span<const PotStep> steps;
+};
+constexpr PotByBlind kToyFlag[] = {{100000000, kToyFlag100M}};
+constexpr std::int64_t kNoToyFlag = 0;
+
+// Images of the materialised pot by index 1 to 3, car badges by id 0 to 2.
+constexpr std::string_view kToyFlagImg[] = {"vlmpaizhuo_jxhpcpic", "vlmpaizhuo_jxhpcpic", "vlmpaizhuo_jxhpcpic"};
+constexpr std::string_view kCarFlag[] = {"fruitpc_infinitixpic", "fruitpc_maybachxpic", "fruitpc_cadillacxpic"};
+
+struct NamedText {
+  std::string_view name;
+  std::string_view text;
+};
+constexpr NamedText kToyFlagSound[] = {
+    {"vlm_cars_showup", "sound/vlm_cars_showup.wav"},
+    {"vlm_cars_flashing", "sound/vlm_cars_flashing.wav"},
+};
+constexpr std::string_view kPkSound = "sound/vlm_cars_flashing.wav";
+
+// The pot's trail effect by seat count: start {x, y} per seat, the trail's
+// number of moves, and the pot turning into parts 1 to 4 (all at y -200).
+struct TrailBlock {
+  std::int64_t seats;
+  std::span<const XY> starts;
+  std::int64_t trail_times;
+  std::array<std::int64_t, 4> part_x;
+  bool has_compare_cards;
+};
+constexpr XY kTrailStarts5[] = {{-380, 280}, {-520, 160}, {-220, -160}, {220, -160}, {520, 160}};
+constexpr XY kTrailStarts9[] = {{-360, 380}, {-280, 230}, {-520, 160}, {-480, -100}, {-220, -160},
+                                {220, -160}, {480, -100}, {520, 160},  {300, 210}};
+constexpr TrailBlock kToyFlagTrailEff[] = {
+    {5, kTrailStarts5, 10, {-520, -470, -420, -380}, false},
+    {9, kTrailStarts9, 20, {-500, -450, -400, -350}, true},
+};
+constexpr std::int64_t kPotChgTimes = 10;
+constexpr std::int64_t kPotChgPartY = -200;
+constexpr XY kTrailCompareCards = {-100, 0};
+
+// Quick-chat emotes by hand outcome 0 to 17: the count of choices, the
+// emote always shown (key -1) and the choices 0 to count - 1.
+struct QuickEmo {
+  std::int64_t count;
+  std::string_view fixed;
+  std::array<std::string_view, 8> choices;
+};
+constexpr QuickEmo kQuickChatEmo[] = {
+    {6, "48", {"08", "18", "53", "49", "45", "14"}},
+    {6, "48", {"08", "18", "53", "49", "45", "14"}},
+    {6, "18", {"08", "53", "48", "49", "45", "14"}},
+    {6, "45", {"08", "18", "48", "49", "53", "14"}},
+    {6, "14", {"08", "18", "48", "49", "45", "53"}},
+    {8, "62", {"17", "24", "72", "60", "10", "50", "51", "58"}},
+    {8, "62", {"17", "24", "72", "60", "10", "50", "51", "58"}},
+    {8, "17", {"10", "24", "72", "60", "62", "50", "51", "58"}},
+    {8, "58", {"17", "24", "72", "60", "62", "50", "51", "10"}},
+    {8, "51", {"17", "24", "72", "60", "62", "50", "10", "58"}},
+    {3, "52", {"47", "55", "55"}},
+    {3, "13", {"67", "65", "67"}},
+    {3, "47", {"68", "69", "47"}},
+    {3, "57", {"49", "54", "54"}},
+    {3, "58", {"55", "52", "58"}},
+    {3, "20", {"61", "62", "20"}},
+    {3, "58", {"72", "51", "51"}},
+    {3, "62", {"14", "60", "57"}},
+};
+
+constexpr bool quick_emo_counts_match() {
+  for (const QuickEmo& e : kQuickChatEmo)
+    for (std::int64_t i = 0; i < 8; ++i)
+      if (e.choices[static_cast<std::size_t>(i)].empty() != (i >= e.count)) return false;
+  return true;
+}
+static_assert(quick_emo_counts_match(), "each emote row lists exactly count choices");
+
+// Quick texts by row 0 to 17, keys 0 to 5: "STR_QUICK_CHAT_TYPE" t "_CHAT"
+// key, with t 0 win, 1 lose, 2 fold; rows 3 to 15 repeat row r mod 3, rows
+// 16 and 17 repeat row 0.
+constexpr std::int64_t kQuickTextRows = 18;
+constexpr std::int64_t kQuickTextKeys = 6;
+constexpr std::int64_t kQuickTextTypes = 3;
+constexpr std::int64_t quick_text_type(std::int64_t row) { return row < 16 ? row % 3 : 0; }
+
 // ------------------------------------------------------- the module's data
 
 // What load builds from the rows above; release drops it.
@@ -519,6 +764,10 @@ struct Tables {
   std::array<Value, 2> chip_flight;  // frozen records by field name
   Value board_info;                  // frozen: key -> value or {x, y}
   Value bursts;                      // frozen: use kind -> toy type -> entry
+  Value pk_widget;                   // frozen: slide settings and seat records
+  Value lottery_ui;                  // frozen: needle settings and step lists
+  Value trail_eff;                   // frozen: seat count -> seat or block -> field
+  std::array<std::array<std::string, kQuickTextKeys>, kQuickTextTypes> quick_text;
 };
 
 Value chip_flight_row(std::int64_t seats) {
@@ -555,6 +804,48 @@ Value bursts() {
   return kinds;
 }
 
+Value pk_side(const PkSide& p) { return Table{{"x", p.x}, {"y", p.y}, {"HandX", p.hand_x}, {"HandY", p.hand_y}}; }
+
+Value pk_widget() {
+  Table t;
+  for (const Field& f : kPkSlide) t.set(f.name, to_value(f.value));
+  for (std::size_t seat = 0; seat < std::size(kPkWidgetOffset); ++seat) {
+    const PkSeat& p = kPkWidgetOffset[seat];
+    Table sides;
+    if (p.left.present) sides.set("Left", pk_side(p.left));
+    if (p.right.present) sides.set("Right", pk_side(p.right));
+    t.set(static_cast<std::int64_t>(seat), std::move(sides));
+  }
+  return t;
+}
+
+Value lottery_ui() {
+  Table t;
+  for (const Field& f : kLotteryNeedle) t.set(f.name, to_value(f.value));
+  for (std::int64_t k = 0; k < static_cast<std::int64_t>(std::size(kLotteryType)); ++k)
+    t.set(Value("NeedleAngle" + std::to_string(k)), needle_steps(k));
+  return t;
+}
+
+Value trail_eff() {
+  Table by_seats;
+  for (const TrailBlock& b : kToyFlagTrailEff) {
+    Table t;
+    for (std::size_t seat = 0; seat < b.starts.size(); ++seat)
+      t.set(static_cast<std::int64_t>(seat), to_record(b.starts[seat]));
+    t.set("TrailEffMoveDis", Table{{"times", b.trail_times}});
+    Table pot{{"times", kPotChgTimes}};
+    for (std::size_t i = 0; i < b.part_x.size(); ++i) {
+      pot.set(Value("x" + std::to_string(i + 1)), b.part_x[i]);
+      pot.set(Value("y" + std::to_string(i + 1)), kPotChgPartY);
+    }
+    t.set("PotChgEff", std::move(pot));
+    if (b.has_compare_cards) t.set("CompareCards", to_record(kTrailCompareCards));
+    by_seats.set(b.seats, std::move(t));
+  }
+  return by_seats;
+}
+
 std::unique_ptr<const Tables> build_tables() {
   auto t = std::make_unique<Tables>();
   for (std::size_t k = 0; k < std::size(kSelectLists); ++k)
@@ -565,6 +856,13 @@ std::unique_ptr<const Tables> build_tables() {
   for (std::size_t i = 0; i < std::size(kChipFlightSeats); ++i) t->chip_flight[i] = chip_flight_row(kChipFlightSeats[i]);
   t->board_info = board_info();
   t->bursts = bursts();
+  t->pk_widget = pk_widget();
+  t->lottery_ui = lottery_ui();
+  t->trail_eff = trail_eff();
+  for (std::int64_t type = 0; type < kQuickTextTypes; ++type)
+    for (std::int64_t key = 0; key < kQuickTextKeys; ++key)
+      t->quick_text[static_cast<std::size_t>(type)][static_cast<std::size_t>(key)] =
+          "STR_QUICK_CHAT_TYPE" + std::to_string(type) + "_CHAT" + std::to_string(key);
   return t;
 }
 
@@ -831,6 +1129,164 @@ Value bounce(const Tables* t, std::optional<std::string_view> field) {
   return t ? field_of(kBounce, field) : Value();
 }
 
+// --------------------------------------------------- seat and widget ops
+
+Value xy_axis(const XY& p, std::optional<std::string_view> axis, std::string_view x, std::string_view y) {
+  if (axis == x) return p.x;
+  if (axis == y) return p.y;
+  return {};
+}
+
+template <class Block>
+const Block* block_of(std::span<const Block> blocks, std::optional<std::int64_t> seats) {
+  if (!seats) return nullptr;
+  for (const Block& b : blocks)
+    if (b.seats == *seats) return &b;
+  return nullptr;
+}
+
+Value board_clock(const Tables* t, std::optional<std::int64_t> seats, const Value& seat,
+                  std::optional<std::string_view> axis) {
+  const SeatXY* b = t ? block_of(std::span<const SeatXY>(kBoardClock), seats) : nullptr;
+  if (!b) return {};
+  if (seat.text() == "CompareCards") return xy_axis(kBoardClockCompareCards, axis, "x", "y");
+  const XY* p = row_at(b->by_seat, seat.whole());
+  return p ? xy_axis(*p, axis, "x", "y") : Value();
+}
+
+// 0 when any of the three levels has no entry.
+Value pk_widget_offset(const Tables* t, const Value& seat, const Value& side, const Value& field) {
+  Value v = t ? t->pk_widget[seat][side][field] : Value();
+  return v.is_nil() ? Value(0) : v;
+}
+
+// The slide settings by name; a seat number reaches that seat's record.
+Value pk_widget_data(const Tables* t, const Value& name) {
+  Value v = t ? t->pk_widget[name] : Value();
+  return v.is_nil() ? Value(0) : v;
+}
+
+Value invite_dialog_pos(const Tables* t, std::optional<std::int64_t> place, std::optional<std::string_view> axis) {
+  if (!t || !place || *place < 1 || *place > kInvitePlaces) return {};
+  return xy_axis(kInviteDialogPos, axis, "x", "y");
+}
+
+Value seat_rotate_angle(const Tables* t, std::optional<std::int64_t> seat) {
+  const std::int64_t* a = t ? row_at(std::span<const std::int64_t>(kSeatRotateAngle), seat) : nullptr;
+  return a ? Value(*a) : Value();
+}
+
+Value player_detail_offset(const Tables* t, std::optional<std::int64_t> seats, std::optional<std::int64_t> place,
+                           std::optional<std::string_view> axis) {
+  const SeatPlaces* b = t ? block_of(std::span<const SeatPlaces>(kPlayerDetailOffset), seats) : nullptr;
+  if (!b || !place) return {};
+  for (const PlaceXY& p : b->places)
+    if (p.place == *place) return xy_axis(p.at, axis, "x", "y");
+  return {};
+}
+
+Value widget_pos(std::span<const WidgetBlock> blocks, std::optional<std::int64_t> seats,
+                 std::optional<std::string_view> widget, std::optional<std::int64_t> seat,
+                 std::optional<std::string_view> axis) {
+  const WidgetBlock* b = block_of(blocks, seats);
+  if (!b || !widget) return {};
+  for (const Widget& w : b->widgets) {
+    if (w.name != *widget) continue;
+    const XY* p = row_at(w.by_seat, seat);
+    return p ? xy_axis(*p, axis, "X", "Y") : Value();
+  }
+  return {};
+}
+
+Value select_table_ui(const Tables* t, std::optional<std::int64_t> seats, std::optional<std::string_view> widget,
+                      std::optional<std::int64_t> seat, std::optional<std::string_view> axis) {
+  return t ? widget_pos(kSelectTableUI, seats, widget, seat, axis) : Value();
+}
+
+Value texas_board_ui(const Tables* t, std::optional<std::int64_t> seats, std::optional<std::string_view> widget,
+                     std::optional<std::int64_t> seat, std::optional<std::string_view> axis) {
+  return t ? widget_pos(kTexasBoardUI, seats, widget, seat, axis) : Value();
+}
+
+// The host's chair table at seat count, seat and field; -1 when the host
+// publishes none or any of the three levels has no entry.
+Value chair_pos(const Host& host, const Value& seats, const Value& seat, const Value& field) {
+  Value v = host.lookup(kHostChairPos)[seats][seat][field];
+  return v.is_nil() ? Value(kNoChairPos) : v;
+}
+
+Value face_scale_info(const Tables* t, std::optional<std::string_view> field) {
+  return t ? field_of(kFaceScaleInfo, field) : Value();
+}
+
+// ---------------------------------------------------- wheel, pot and chat ops
+
+Value lottery_type(const Tables* t, std::optional<std::int64_t> segment, std::optional<std::string_view> field) {
+  const Segment* g = t ? row_at(std::span<const Segment>(kLotteryType), segment) : nullptr;
+  if (!g) return {};
+  if (field == "RewardAmount") return g->reward_amount;
+  if (field == "TransIndex") return g->trans_index;
+  if (field == "TransIndexEnable" && segment == 0) return kTransIndexEnable;
+  return {};
+}
+
+Value lottery_ui_of(const Tables* t, const Value& field) { return t ? t->lottery_ui[field] : Value(); }
+
+// 0 when the big blind or the step has no entry.
+Value toy_flag(const Tables* t, std::optional<std::int64_t> big_blind, std::optional<std::int64_t> step,
+               std::optional<std::string_view> field) {
+  if (!t || !big_blind) return kNoToyFlag;
+  for (const PotByBlind& p : kToyFlag) {
+    if (p.big_blind != *big_blind) continue;
+    const PotStep* s = row_at(p.steps, step);
+    if (!s) return kNoToyFlag;
+    if (field == "Deposit") return s->deposit;
+    if (field == "PartEff") return s->part_eff;
+    return {};
+  }
+  return kNoToyFlag;
+}
+
+Value toy_flag_img(const Tables* t, std::optional<std::int64_t> index) {
+  const std::string_view* img = t ? row_at(std::span<const std::string_view>(kToyFlagImg), index, 1) : nullptr;
+  return img ? Value(*img) : Value();
+}
+
+Value toy_flag_trail_eff(const Tables* t, const Value& seats, const Value& key, const Value& field) {
+  return t ? t->trail_eff[seats][key][field] : Value();
+}
+
+Value car_flag(const Tables* t, std::optional<std::int64_t> id) {
+  const std::string_view* img = t ? row_at(std::span<const std::string_view>(kCarFlag), id) : nullptr;
+  return img ? Value(*img) : Value();
+}
+
+Value toy_flag_sound(const Tables* t, std::optional<std::string_view> key) {
+  if (!t || !key) return {};
+  for (const NamedText& n : kToyFlagSound)
+    if (n.name == *key) return n.text;
+  return {};
+}
+
+// "count", -1 for the emote always shown, or a choice 0 to count - 1.
+Value quick_chat_emo(const Tables* t, std::optional<std::int64_t> outcome, const Value& key) {
+  const QuickEmo* e = t ? row_at(std::span<const QuickEmo>(kQuickChatEmo), outcome) : nullptr;
+  if (!e) return {};
+  if (key.text() == "count") return e->count;
+  auto k = key.whole();
+  if (k == -1) return e->fixed;
+  if (!k || *k < 0 || *k >= e->count) return {};
+  return e->choices[static_cast<std::size_t>(*k)];
+}
+
+Value quick_chat_str(const Tables* t, std::optional<std::int64_t> row, const Value& key) {
+  if (!t || !row || *row < 0 || *row >= kQuickTextRows) return {};
+  if (key.text() == "count") return kQuickTextKeys;
+  auto k = key.whole();
+  if (!k || *k < 0 || *k >= kQuickTextKeys) return {};
+  return t->quick_text[static_cast<std::size_t>(quick_text_type(*row))][static_cast<std::size_t>(*k)];
+}
+
 // The entry points the release withdraws.
 constexpr std::string_view kWithdrawnOnRelease[] = {"TexasTable_GetDlgInfo", "TexasTable_GetDealActionInfo",
                                                     "TexasTable_GetChipToDealerInfo"};
@@ -897,6 +1353,34 @@ void load_texastable(ModuleBuilder& m) {
   m.op("GetPropDialogPos", on_tables<prop_dialog_pos>(s));
   m.op("GetProp5X10XDelayEffectInfo", on_tables<burst_info>(s));
   m.op("GetBounce", on_tables<bounce>(s));
+
+  // Seats and widget layout.
+  m.op("GetTexasChairPos", [host](const Value& seats, const Value& seat, const Value& field) {
+    return chair_pos(*host, seats, seat, field);
+  });
+  m.op("GetTexasBoardClock", on_tables<board_clock>(s));
+  m.op("GetPkWidgetOffset", on_tables<pk_widget_offset>(s));
+  m.op("GetPkWidgetData", on_tables<pk_widget_data>(s));
+  m.op("GetInviteDialogPos", on_tables<invite_dialog_pos>(s));
+  m.op("GetSeatRotateAngle", on_tables<seat_rotate_angle>(s));
+  m.op("GetPlayerDetailOffset", on_tables<player_detail_offset>(s));
+  m.publish("GetSelectTableUI", m.op("GetSelectTableUI", on_tables<select_table_ui>(s)));
+  m.publish("GetTexasBoardUI", m.op("GetTexasBoardUI", on_tables<texas_board_ui>(s)));
+  m.op("GetFaceScaleInfo", on_tables<face_scale_info>(s));
+  m.op("GetTopLeftMenuShowTime", [] { return kTopLeftMenuShowTimeMs; });
+
+  // The rebate wheel, the materialised pot and quick chat.
+  m.op("GetLotteryType", on_tables<lottery_type>(s));
+  m.op("GetLotteryUI", on_tables<lottery_ui_of>(s));
+  m.op("GetToyFlag", on_tables<toy_flag>(s));
+  m.op("GetToyFlagImg", on_tables<toy_flag_img>(s));
+  m.op("GetToyFlagTrailEff", on_tables<toy_flag_trail_eff>(s));
+  m.publish("GetToyFlagSound", m.op("GetToyFlagSound", on_tables<toy_flag_sound>(s)));
+  m.publish("GetPKSound", m.op("GetPKSound", [] { return kPkSound; }));
+  m.op("GetQuickChatEmo", on_tables<quick_chat_emo>(s));
+  m.op("GetQuickChatStrInfo", on_tables<quick_chat_str>(s));
+  // Published only without prefix.
+  m.entry("GetCarFlag", on_tables<car_flag>(s));
 }
 
 }  // namespace hall

@@ -447,7 +447,225 @@ TEST_F(TexasTable, HeldBackBursts) {
           << toy << " " << json(key);
 }
 
-// The object's short names built so far, by group.
+TEST_F(TexasTable, CountdownAndDuelLayout) {
+  check(h, {{"TexasTable_GetTexasBoardClock", {5, 2, "y"}, -300},
+            {"TexasTable_GetTexasBoardClock", {9, 8, "x"}, 210},
+            {"TexasTable_GetTexasBoardClock", {9, 0, "y"}, 170},
+            {"TexasTable_GetTexasBoardClock", {5, 7, "x"}, {}},
+            {"TexasTable_GetTexasBoardClock", {5, "CompareCards", "x"}, -100},
+            {"TexasTable_GetTexasBoardClock", {9, "CompareCards", "x"}, -100},
+            {"TexasTable_GetTexasBoardClock", {9, "CompareCards", "y"}, 0},
+            {"TexasTable_GetTexasBoardClock", {7, 0, "x"}, {}},
+            {"TexasTable_GetTexasBoardClock", {5, "2", "x"}, {}},
+            {"TexasTable_GetTexasBoardClock", {5, 2, "z"}, {}},
+            {"TexasTable_GetPkWidgetOffset", {0, "Left", "x"}, -567},
+            {"TexasTable_GetPkWidgetOffset", {0, "Right", "x"}, 0},
+            {"TexasTable_GetPkWidgetOffset", {4, "Right", "HandX"}, 30},
+            {"TexasTable_GetPkWidgetOffset", {3, "Right", "HandX"}, -30},
+            {"TexasTable_GetPkWidgetOffset", {7, "Right", "x"}, -3},
+            {"TexasTable_GetPkWidgetOffset", {9, "Left", "x"}, 0},
+            {"TexasTable_GetPkWidgetOffset", {"Speed", "Left", "x"}, 0},
+            {"TexasTable_GetPkWidgetOffset", {1, "Left", "z"}, 0},
+            {"TexasTable_GetPkWidgetOffset", {}, 0},
+            {"TexasTable_GetPkWidgetData", {"Speed"}, 40},
+            {"TexasTable_GetPkWidgetData", {"MoveEnd"}, 580},
+            {"TexasTable_GetPkWidgetData", {"Back"}, 30},
+            {"TexasTable_GetPkWidgetData", {9}, 0},
+            {"TexasTable_GetPkWidgetData", {"Other"}, 0}});
+  EXPECT_EQ(json(call("TexasTable_GetPkWidgetData", {0})), R"({"Left":{"HandX":0,"HandY":0,"x":-567,"y":-165}})");
+}
+
+TEST_F(TexasTable, InvitationSofaAndDetailPanel) {
+  for (std::int64_t place = 1; place <= 8; ++place) {
+    EXPECT_EQ(call("TexasTable_GetInviteDialogPos", {place, "x"}), Value(-70)) << place;
+    EXPECT_EQ(call("TexasTable_GetInviteDialogPos", {place, "y"}), Value(-68)) << place;
+  }
+  check(h, {{"TexasTable_GetInviteDialogPos", {0, "x"}, {}},
+            {"TexasTable_GetInviteDialogPos", {9, "x"}, {}},
+            {"TexasTable_GetInviteDialogPos", {1, "X"}, {}},
+            {"TexasTable_GetSeatRotateAngle", {0}, 180},
+            {"TexasTable_GetSeatRotateAngle", {8}, 180},
+            {"TexasTable_GetSeatRotateAngle", {1}, -135},
+            {"TexasTable_GetSeatRotateAngle", {9}, {}},
+            {"TexasTable_GetSeatRotateAngle", {-1}, {}},
+            {"TexasTable_GetPlayerDetailOffset", {9, 3, "x"}, 40},
+            {"TexasTable_GetPlayerDetailOffset", {9, 8, "y"}, 0},
+            {"TexasTable_GetPlayerDetailOffset", {5, 10, "x"}, -150},
+            {"TexasTable_GetPlayerDetailOffset", {5, 2, "y"}, 155},
+            {"TexasTable_GetPlayerDetailOffset", {5, 5, "x"}, {}},
+            {"TexasTable_GetPlayerDetailOffset", {9, 0, "x"}, {}},
+            {"TexasTable_GetPlayerDetailOffset", {6, 1, "x"}, {}},
+            {"TexasTable_GetFaceScaleInfo", {"ScaleMax"}, 1.3},
+            {"TexasTable_GetFaceScaleInfo", {"ScaleSpeed"}, 0.02},
+            {"TexasTable_GetFaceScaleInfo", {"Other"}, {}},
+            {"TexasTable_GetTopLeftMenuShowTime", {}, 5000}});
+}
+
+TEST_F(TexasTable, SelectAndInTableWidgets) {
+  check(h, {{"TexasTable_GetSelectTableUI", {5, "ImgPlayerFlag", 4, "X"}, 1125},
+            {"TexasTable_GetSelectTableUI", {5, "StaPlayerName", 0, "Y"}, 85},
+            {"TexasTable_GetSelectTableUI", {5, "ImgPlayerFlag", 4, "x"}, {}},
+            {"TexasTable_GetSelectTableUI", {5, "ImgPlayer", 5, "X"}, {}},
+            {"TexasTable_GetSelectTableUI", {9, "ImgPlayer", 0, "X"}, {}},
+            {"TexasTable_GetSelectTableUI", {5, "BtnProp", 0, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {5, "ImgPlayerFace", 0, "Y"}, 485},
+            {"TexasTable_GetTexasBoardUI", {5, "ImgPlayerFaceBg", 4, "X"}, 1157},
+            {"TexasTable_GetTexasBoardUI", {5, "BtnProp", 3, "X"}, 1095},
+            {"TexasTable_GetTexasBoardUI", {5, "BtnInvite", 3, "Y"}, 419},
+            {"TexasTable_GetTexasBoardUI", {5, "BtnProp", 4, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {5, "BtnInvite", 4, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {5, "ImgPlayerFlag", 0, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 0, "X"}, {}}});
+}
+
+TEST_F(TexasTable, ChairPositionsComeFromTheHostAtCallTime) {
+  // The default host side publishes a five-seat stand-in.
+  EXPECT_EQ(call("TexasTable_GetTexasChairPos", {5, 0, "X"}), h.host.lookup("TexasChairPos")[5][0]["X"]);
+  EXPECT_TRUE(call("TexasTable_GetTexasChairPos", {5, 0, "X"}).whole());
+
+  Table seat;
+  seat.set("X", 12);
+  seat.set("Angle", 1.5);
+  Table nine;
+  nine.set(3, std::move(seat));
+  nine.set(4, "not a seat");
+  Table chairs;
+  chairs.set(9, std::move(nine));
+  h.host.registry().publish("TexasChairPos", Value(std::move(chairs)));
+  check(h, {{"TexasTable_GetTexasChairPos", {9, 3, "X"}, 12},
+            {"TexasTable_GetTexasChairPos", {9.0, 3, "Angle"}, 1.5},
+            {"TexasTable_GetTexasChairPos", {9, 3, "Y"}, -1},
+            {"TexasTable_GetTexasChairPos", {9, 4, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {9, 5, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {5, 0, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {"9", 3, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {}, -1}});
+  h.host.registry().publish("TexasChairPos", 7);
+  EXPECT_EQ(call("TexasTable_GetTexasChairPos", {9, 3, "X"}), Value(-1));
+
+  TestHost bare({"ini/texastable"}, Host::Options{.publish_host_side = false});
+  EXPECT_EQ(bare("TexasTable_GetTexasChairPos", {5, 0, "X"}), Value(-1));
+}
+
+// Steps of a needle list: whole degrees, or "angleXcount" for count steps.
+std::vector<std::int64_t> needle_steps(std::string_view list) {
+  std::vector<std::int64_t> steps;
+  while (!list.empty()) {
+    const std::string_view item = list.substr(0, list.find(','));
+    list.remove_prefix(std::min(list.size(), item.size() + 1));
+    const std::size_t x = item.find('X');
+    const std::int64_t angle = std::stoll(std::string(item.substr(0, x)));
+    const std::int64_t count = x == std::string_view::npos ? 1 : std::stoll(std::string(item.substr(x + 1)));
+    steps.insert(steps.end(), static_cast<std::size_t>(count), angle);
+  }
+  return steps;
+}
+
+TEST_F(TexasTable, RebateWheelSegmentsAndNeedle) {
+  check(h, {{"TexasTable_GetLotteryType", {7, "RewardAmount"}, 10000000},
+            {"TexasTable_GetLotteryType", {0, "RewardAmount"}, 100000},
+            {"TexasTable_GetLotteryType", {5, "TransIndex"}, 5},
+            {"TexasTable_GetLotteryType", {0, "TransIndexEnable"}, 0},
+            {"TexasTable_GetLotteryType", {3, "TransIndexEnable"}, {}},
+            {"TexasTable_GetLotteryType", {8, "RewardAmount"}, {}},
+            {"TexasTable_GetLotteryType", {-1, "RewardAmount"}, {}},
+            {"TexasTable_GetLotteryUI", {"NeedleTimeInterval"}, 10},
+            {"TexasTable_GetLotteryUI", {"NeedleRanAngleAdd"}, -10},
+            {"TexasTable_GetLotteryUI", {"NeedleAngle0"}, "45X32,45,15,-30,0,15,0,-15,5,0,-5,3,0,-3,1,-1"},
+            {"TexasTable_GetLotteryUI", {"NeedleAngle7"}, "45X32,45X8,15,-30,0,15,0,-15,5,0,-5,3,0,-3,1,-1"},
+            {"TexasTable_GetLotteryUI", {"NeedleAngle8"}, {}},
+            {"TexasTable_GetLotteryUI", {}, {}}});
+  const std::int64_t correction = whole("TexasTable_GetLotteryUI", {"NeedleRanAngleAdd"});
+  for (std::int64_t k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<std::int64_t> steps =
+        needle_steps(text("TexasTable_GetLotteryUI", {"NeedleAngle" + std::to_string(k)}));
+    std::int64_t sum = 0;
+    for (std::int64_t a : steps) sum += a;
+    EXPECT_EQ(static_cast<std::int64_t>(steps.size()), 47 + k);
+    EXPECT_EQ(sum, 1470 + 45 * k);
+    // The needle comes to rest inside segment k.
+    const std::int64_t rest = (sum + correction) % 360;
+    EXPECT_TRUE(rest >= 45 * k && rest < 45 * (k + 1)) << rest;
+  }
+}
+
+TEST_F(TexasTable, MaterialisedPotBadgesAndSounds) {
+  check(h, {{"TexasTable_GetToyFlag", {100000000, 3, "Deposit"}, 1500000000},
+            {"TexasTable_GetToyFlag", {1e8, 0, "PartEff"}, "dichi_flylt"},
+            {"TexasTable_GetToyFlag", {100000000, 0, "Other"}, {}},
+            {"TexasTable_GetToyFlag", {1000000, 0, "Deposit"}, 0},
+            {"TexasTable_GetToyFlag", {100000000, 4, "Deposit"}, 0},
+            {"TexasTable_GetToyFlag", {100000000, -1, "Deposit"}, 0},
+            {"TexasTable_GetToyFlag", {100000000, "0", "Deposit"}, 0},
+            {"TexasTable_GetToyFlag", {}, 0},
+            {"TexasTable_GetToyFlagImg", {1}, "vlmpaizhuo_jxhpcpic"},
+            {"TexasTable_GetToyFlagImg", {3}, "vlmpaizhuo_jxhpcpic"},
+            {"TexasTable_GetToyFlagImg", {0}, {}},
+            {"TexasTable_GetToyFlagImg", {4}, {}},
+            {"GetCarFlag", {1}, "fruitpc_maybachxpic"},
+            {"GetCarFlag", {2}, "fruitpc_cadillacxpic"},
+            {"GetCarFlag", {3}, {}},
+            {"TexasTable_GetToyFlagSound", {"vlm_cars_showup"}, "sound/vlm_cars_showup.wav"},
+            {"TexasTable_GetToyFlagSound", {"vlm_cars_flashing"}, "sound/vlm_cars_flashing.wav"},
+            {"TexasTable_GetToyFlagSound", {"sound/vlm_cars_showup.wav"}, {}},
+            {"TexasTable_GetToyFlagSound", {}, {}},
+            {"TexasTable_GetPKSound", {}, "sound/vlm_cars_flashing.wav"}});
+}
+
+TEST_F(TexasTable, PotTrailEffectsBySeatCount) {
+  for (std::int64_t seats : {5, 9})
+    for (int part = 1; part <= 4; ++part)
+      EXPECT_EQ(call("TexasTable_GetToyFlagTrailEff", {seats, "PotChgEff", "y" + std::to_string(part)}), Value(-200))
+          << seats << " " << part;
+  check(h, {{"TexasTable_GetToyFlagTrailEff", {5, "PotChgEff", "x4"}, -380},
+            {"TexasTable_GetToyFlagTrailEff", {9, "PotChgEff", "x1"}, -500},
+            {"TexasTable_GetToyFlagTrailEff", {5, "PotChgEff", "times"}, 10},
+            {"TexasTable_GetToyFlagTrailEff", {9, "PotChgEff", "times"}, 10},
+            {"TexasTable_GetToyFlagTrailEff", {5, "TrailEffMoveDis", "times"}, 10},
+            {"TexasTable_GetToyFlagTrailEff", {9, "TrailEffMoveDis", "times"}, 20},
+            {"TexasTable_GetToyFlagTrailEff", {5, 0, "x"}, -380},
+            {"TexasTable_GetToyFlagTrailEff", {9, 8, "y"}, 210},
+            {"TexasTable_GetToyFlagTrailEff", {9, "CompareCards", "x"}, -100},
+            {"TexasTable_GetToyFlagTrailEff", {5, "CompareCards", "x"}, {}},
+            {"TexasTable_GetToyFlagTrailEff", {5, 5, "x"}, {}},
+            {"TexasTable_GetToyFlagTrailEff", {5, "PotChgEff", "x5"}, {}},
+            {"TexasTable_GetToyFlagTrailEff", {5, "PotChgEff"}, {}},
+            {"TexasTable_GetToyFlagTrailEff", {7, 0, "x"}, {}}});
+}
+
+TEST_F(TexasTable, QuickChatEmotesAndTexts) {
+  for (std::int64_t outcome = 0; outcome < 18; ++outcome) {
+    SCOPED_TRACE(outcome);
+    const std::int64_t count = whole("TexasTable_GetQuickChatEmo", {outcome, "count"});
+    EXPECT_GE(count, 3);
+    for (std::int64_t key = -1; key < count; ++key)
+      EXPECT_EQ(text("TexasTable_GetQuickChatEmo", {outcome, key}).size(), 2u) << key;
+    EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, count}).is_nil());
+    EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, -2}).is_nil());
+
+    // Rows 0 to 2 are the win, lose and fold texts; 3 to 15 repeat r mod 3, 16 and 17 row 0.
+    const std::int64_t type = outcome < 16 ? outcome % 3 : 0;
+    EXPECT_EQ(whole("TexasTable_GetQuickChatStrInfo", {outcome, "count"}), 6);
+    for (std::int64_t key = 0; key < 6; ++key)
+      EXPECT_EQ(text("TexasTable_GetQuickChatStrInfo", {outcome, key}),
+                "STR_QUICK_CHAT_TYPE" + std::to_string(type) + "_CHAT" + std::to_string(key));
+    EXPECT_TRUE(call("TexasTable_GetQuickChatStrInfo", {outcome, 6}).is_nil());
+  }
+  check(h, {{"TexasTable_GetQuickChatEmo", {12, -1}, "47"},
+            {"TexasTable_GetQuickChatEmo", {12, 2}, "47"},
+            {"TexasTable_GetQuickChatEmo", {5, "count"}, 8},
+            {"TexasTable_GetQuickChatEmo", {0, 0}, "08"},
+            {"TexasTable_GetQuickChatEmo", {0, "0"}, {}},
+            {"TexasTable_GetQuickChatEmo", {18, "count"}, {}},
+            {"TexasTable_GetQuickChatEmo", {-1, 0}, {}},
+            {"TexasTable_GetQuickChatStrInfo", {16, 0}, "STR_QUICK_CHAT_TYPE0_CHAT0"},
+            {"TexasTable_GetQuickChatStrInfo", {2, 5}, "STR_QUICK_CHAT_TYPE2_CHAT5"},
+            {"TexasTable_GetQuickChatStrInfo", {18, 0}, {}},
+            {"TexasTable_GetQuickChatStrInfo", {0, "count "}, {}}});
+}
+
+// The object's short names, by group.
 const std::vector<std::string> kObjectNames = {
     // Lists, entry limits and pop-ups.
     "GetTexasTableAmount", "GetTexasTableInfo", "GetTexasLowerLimit", "GetTexasAni", "GetTexasScoreAni",
@@ -460,7 +678,17 @@ const std::vector<std::string> kObjectNames = {
     "GetKillEffect", "GetKillMusic", "GetWinEffWaitTime", "GetTableBlindIndex",
     // The toys.
     "GetPropType", "GetPropUI", "GetPropUIDialogID", "GetPropMotion", "GetPropDialogPos",
-    "GetProp5X10XDelayEffectInfo", "GetBounce"};
+    "GetProp5X10XDelayEffectInfo", "GetBounce",
+    // Seats and widget layout.
+    "GetTexasChairPos", "GetTexasBoardClock", "GetPkWidgetOffset", "GetPkWidgetData", "GetInviteDialogPos",
+    "GetSeatRotateAngle", "GetPlayerDetailOffset", "GetSelectTableUI", "GetTexasBoardUI", "GetFaceScaleInfo",
+    "GetTopLeftMenuShowTime",
+    // The rebate wheel, the materialised pot and quick chat.
+    "GetLotteryType", "GetLotteryUI", "GetToyFlag", "GetToyFlagImg", "GetToyFlagTrailEff", "GetToyFlagSound",
+    "GetPKSound", "GetQuickChatEmo", "GetQuickChatStrInfo"};
+
+// Published without prefix as well as in the object.
+const std::vector<std::string> kPlainTwins = {"GetSelectTableUI", "GetTexasBoardUI", "GetToyFlagSound", "GetPKSound"};
 
 TEST_F(TexasTable, ObjectHoldsTheShortNamesEachAlsoPrefixed) {
   TablePtr object = h.host.object("TexasTable");
@@ -476,9 +704,17 @@ TEST_F(TexasTable, ObjectHoldsTheShortNamesEachAlsoPrefixed) {
 
   std::set<std::string> published(h.host.module("ini/texastable")->names.begin(),
                                   h.host.module("ini/texastable")->names.end());
-  std::set<std::string> wanted = {"TexasTable_GetTexasTableBgInGame", "TexasTable_GetQuickNeedMoney"};
+  std::set<std::string> wanted = {"TexasTable_GetTexasTableBgInGame", "TexasTable_GetQuickNeedMoney", "GetCarFlag"};
   for (const std::string& name : kObjectNames) wanted.insert("TexasTable_" + name);
+  wanted.insert(kPlainTwins.begin(), kPlainTwins.end());
   EXPECT_EQ(published, wanted);
+  for (const std::string& name : kPlainTwins) EXPECT_EQ(h.host.lookup(name), object->get(std::string_view(name))) << name;
+  check(h, {{"GetSelectTableUI", {5, "ImgPlayer", 1, "Y"}, 305},
+            {"GetTexasBoardUI", {5, "StaRoleName", 4, "X"}, 1137},
+            {"GetToyFlagSound", {"vlm_cars_showup"}, "sound/vlm_cars_showup.wav"},
+            {"GetPKSound", {}, "sound/vlm_cars_flashing.wav"},
+            {"GetCarFlag", {0}, "fruitpc_infinitixpic"}});
+  EXPECT_TRUE(object->get("GetCarFlag").is_nil());
   for (const char* outside : {"GetTexasTableBgInGame", "GetQuickNeedMoney"}) {
     EXPECT_TRUE(object->get(outside).is_nil()) << outside;
     EXPECT_TRUE(h.has_op(std::string("TexasTable_") + outside)) << outside;
@@ -511,7 +747,13 @@ TEST_F(TexasTable, ReleaseWithdrawsThreeNamesAndDropsTheData) {
             {"TexasTable_GetWinEffWaitTime", {0}, 1000},
             {"TexasTable_GetProp5X10XDelayEffectInfo", {1, "Type10X", 2, "x"}, {}},
             {"TexasTable_GetPropType", {1, "CoolTime"}, {}},
+            {"TexasTable_GetPkWidgetOffset", {1, "Left", "x"}, 0},
+            {"TexasTable_GetTexasBoardClock", {5, 2, "y"}, {}},
+            {"TexasTable_GetLotteryUI", {"NeedleAngle0"}, {}},
+            {"TexasTable_GetToyFlag", {100000000, 3, "Deposit"}, 0},
+            {"GetCarFlag", {0}, {}},
             {"TexasTable_GetTexasNeedMoney", {}, 100000},
+            {"GetPKSound", {}, "sound/vlm_cars_flashing.wav"},
             {"TexasTable_GetKillEffect", {4}, "liansha_bg2"},
             {"TexasTable_Unload", {}, {}}});
   EXPECT_TRUE(h.object_call("TexasTable", "GetDlgInfo", {"showEmotion"}).is_nil());
