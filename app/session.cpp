@@ -94,6 +94,20 @@ PokerEmoji_GetTableEmojiShowPos 0 "y"
 # The chat button of a slot machine, by its NPC id.
 ChatGame_GetSlotData 24774 "DefaultBtnX"
 ChatGame_GetSlotData 24774 "Base"
+# A hall Texas table list: the crazy tables, the top stake's fee and icon.
+TexasTable_GetTexasTableAmount 1 0
+TexasTable_GetTexasTableInfo 1 9 0
+TexasTable_GetTexasLowerLimit 1 9 0
+TexasTable_GetTexasScoreAni 1 9
+TexasTable_GetAllTableAmount 0
+TexasTable_GetTableInfoByKey 0 1 4
+# A five-seat hall table's layout: seat 2's countdown, face and chair.
+TexasTable_GetTexasBoardClock 5 2 "x"
+TexasTable_GetTexasBoardClock 5 2 "y"
+GetTexasBoardUI 5 "ImgPlayerFace" 2 "X"
+GetTexasBoardUI 5 "ImgPlayerFace" 2 "Y"
+TexasTable_GetTexasChairPos 5 2 "X"
+TexasTable_GetTexasChairPos 9 2 "X"
 )";
 
 namespace {
