@@ -209,6 +209,11 @@ TEST(BoYiTip, UnlockTiersTextsAndTopText) {
                    {{0}, 0},
                    {{{}, 20}, 0},
                });
+  // The types counted but without rows, and the first type past the count,
+  // are tier 0 at every level.
+  for (int type = 6; type <= 10; ++type)
+    for (Value level : {Value(1), Value(2), Value(10), Value(275), Value(INT64_MAX)})
+      expect_cases(h, "BoYiTip_GetUnlockedLevel", {{{type, level}, 0}});
   expect_cases(h, "BoYiTip_GetUnlockedText",
                {
                    {{0, 1}, "STR_TOTAL_LEV_UNLOCKED_TYPE_0_1"},
