@@ -377,6 +377,8 @@ constexpr std::int64_t TEXASGAMERECORD_GAMEMODE_BLITZ5 = 6;  // fast tables, key
 constexpr std::int64_t TEXASGAMERECORD_GAMEMODE_BLITZ3 = 9;  // fast three-card tables, keyed by race type
 
 // Hand-history labels by game mode and type. Nine-seat games record 7 players.
+// The hall tables' types are VLMMATCHTYPE: 0 TEXAS_5_NORMAL, 1 TEXAS_5_CRAZY,
+// 2 TEXAS_9_NORMAL, 3 TEXAS_9_CRAZY, 4 OMAHA_5_NORMAL, 5 OMAHA_5_CRAZY, 6 OMAHA_9_NORMAL.
 struct RecordLabel {
   std::int64_t mode, type;
   std::string_view game_type, bg;

@@ -375,10 +375,14 @@ TEST(NewTexasPlay, ActionLabels) {
 
 TEST(NewTexasPlay, HandClassesAndHistory) {
   TestHost h({"ini/newtexas"});
+  // The power rises 10 a class, except 20 from two pair to three of a kind
+  // and 5 from three of a kind to a straight.
   std::int64_t last = 0;
   for (int c = 0; c < 10; ++c) {
     std::int64_t p = whole(h("newtexas_GetCardType", {c, "power"}));
-    EXPECT_GT(p, last) << c;
+    if (c > 0) {
+      EXPECT_EQ(p - last, c == 3 ? 20 : c == 4 ? 5 : 10) << c;
+    }
     last = p;
     EXPECT_NE(h("newtexas_GetGameRecordCardType", {c}), Value("")) << c;
   }
@@ -479,6 +483,9 @@ TEST(NewTexasModule, ReleaseDropsSixTablesAndWithdrawsFourNames) {
   EXPECT_EQ(h("newtexas_GetDoAction", {1, "ActionBg"}), Value(""));
   EXPECT_EQ(h("newtexas_GetCardType", {3, "power"}), Value(""));
   EXPECT_EQ(h("newtexas_GetGameBuyInfo", {0, 200, "Min"}), Value(0));
+  // The hand-history images and labels are not among the dropped tables.
+  EXPECT_EQ(h("newtexas_GetGameRecordCardType", {3}), Value("xdzdjjl_santiao"));
+  EXPECT_EQ(h("newtexas_GetGameRecordInfo", {9, 3, "PlayerCount"}), Value(7));
   // The lists stay.
   EXPECT_EQ(h("newtexas_GetNewTexasTableList", {7, "id"}), Value(9));
   EXPECT_EQ(h("newtexas_IsRecommendTable", {2000000, 1, 10}), Value(true));
