@@ -241,10 +241,10 @@ void load_jvbaopen(ModuleBuilder& m) {
   op("GetTaskSummeryAmount", [] { return static_cast<std::int64_t>(std::size(kTasks)); });
   op("GetTaskSummery",
      [s](const Value& row, const Value& field) { return field_of(s->tasks, row, field, kTaskMissing); });
-  op("GetAwardSpeed", [](std::optional<double> level) { return award_speed(level); });
-  op("GetNextAwardLevel", [](std::optional<double> level) { return next_award_level(level); });
+  op("GetAwardSpeed", award_speed);
+  op("GetNextAwardLevel", next_award_level);
   op("GetIconImage", [] { return kIconImage; });
-  op("GetLevelImage", [](std::optional<std::int64_t> level) { return level_image(level); });
+  op("GetLevelImage", level_image);
   op("GetBoYiLimit", [] { return kBoYiLimit; });
 
   // The release withdraws every entry point of the module, itself included;

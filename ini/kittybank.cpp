@@ -110,16 +110,14 @@ void load_kittybank(ModuleBuilder& m) {
     return {};
   });
   m.op("GetMaxLev", [] { return kMaxLev; });
-  m.op("GetNextLevRate",
-       [](std::optional<std::int64_t> level, std::optional<double> money) { return next_lev_rate(level, money); });
+  m.op("GetNextLevRate", next_lev_rate);
   m.op("GetChargeIndex", [](std::optional<std::int64_t> level) -> Value {
     const Level* l = find_level(level);
     if (!l) return {};
     return l->level + kChargeIndexBase;
   });
   m.op("GetMinCollect", [] { return kMinCollect; });
-  m.op("GetNextLevDistance",
-       [](std::optional<std::int64_t> level, const Value& money) { return next_lev_distance(level, money); });
+  m.op("GetNextLevDistance", next_lev_distance);
   m.op("GetBtnInBoardShakeTime", [] { return kBtnInBoardShakeTime; });
   m.op("GetBtnPos", [s](const Value& idd, const Value& field) { return s->btn_pos.get(idd)[field]; });
 }

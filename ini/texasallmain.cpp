@@ -77,7 +77,7 @@ void load_texasallmain(ModuleBuilder& m) {
   m.op("GetTexasMenu", [s](const Value& position, const Value& new_player) {
     return (new_player.is_true() ? s->menu_new : s->menu).get(position);
   });
-  m.op("GetOpenSelext", [](const Value& money) { return open_select(money); });
+  m.op("GetOpenSelext", open_select);
   m.op("GetTexasMenuIcon", [s](const Value& tab) { return s->icons.get(tab); });
   m.op("Unload", [s] { *s = Tables{}; });
   m.release("TexasAllMain_Unload");

@@ -91,7 +91,7 @@ void load_tournamentmain(ModuleBuilder& m) {
   m.op("GetTournamentMenu", [s](const Value& position, const Value& new_player) {
     return (new_player.is_true() ? s->menu_new : s->menu).get(position);
   });
-  m.op("GetOpenSelect", [](const Value& money) { return open_select(money); });
+  m.op("GetOpenSelect", open_select);
   m.op("GetTournamentMenuIcon", [s](const Value& tab) { return s->icons.get(tab); });
   for (const TabConstant& c : kTabConstants) m.publish(c.name, c.id);
 

@@ -100,5 +100,40 @@ TEST(Hubs, ReleaseNamesAndObjects) {
   EXPECT_EQ(h.host.lookup("E_MENU_SNG"), Value(4));
 }
 
+// Each module object holds its entry points under their short names, and its
+// Unload is the module's release, whatever name that is published under.
+TEST(Hubs, ModuleObjectsHoldTheEntryPointsUnderTheirShortNames) {
+  struct Case {
+    const char *path, *object, *prefix, *release;
+  };
+  const Case cases[] = {
+      {"ini/texasallmain", "TexasAllMain", "TexasAllMain_", "TexasAllMain_Unload"},
+      {"ini/tournamentmain", "TournamentMain", "TournamentMain_", "tournamentmain_Unload"},
+      {"ini/mttcfg", "MttCfg", "MttCfg_", "mtt_Inload"},
+      {"ini/mttdomino", "MttDomino", "MttDomino_", "MttDomino_Unload"},
+      {"ini/sng", "sng", "sng_", "sng_Unload"},
+      {"ini/jvbaopen", "JvBaoPen", "JvBaoPen_", "JvBaoPen_Unload"},
+      {"ini/kittybank", "KittyBank", "KittyBank_", ""},
+  };
+  for (const Case& c : cases) {
+    TestHost h({c.path});
+    const std::string prefix = c.prefix;
+    const ModuleRecord* rec = h.host.module(c.path);
+    TablePtr object = h.host.object(c.object);
+    ASSERT_TRUE(rec && object) << c.path;
+    EXPECT_EQ(rec->release, c.release);
+    for (const auto& [key, op] : object->entries()) {
+      std::string name = prefix + std::string(key.text().value_or("?"));
+      if (key == Value("Unload")) name = c.release;
+      EXPECT_TRUE(op.is_op()) << name;
+      EXPECT_EQ(op, h.host.lookup(name)) << name;
+    }
+    for (std::string_view name : rec->names) {
+      if (!name.starts_with(prefix)) continue;
+      EXPECT_EQ(object->get(name.substr(prefix.size())), h.host.lookup(name)) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hall::test

@@ -1,4 +1,3 @@
-#include "frame/catalogue.hpp"
 #include "support.hpp"
 
 namespace hall::test {
@@ -28,7 +27,6 @@ TEST(JvBaoPen, SpeedAndNextStepAtTheStepBoundaries) {
 // unlock tier rises exactly where the speed does, and below the last step the
 // next step is the first level of the following tier.
 TEST(JvBaoPen, SpeedStepsAreTheWageringLevelsTypeZeroThresholds) {
-  if (!find_module("ini/boyitip")) GTEST_SKIP() << "the wagering level module is not catalogued";
   TestHost h({"ini/jvbaopen", "ini/boyitip"});
   auto tier = [&](Value level) { return h("BoYiTip_GetUnlockedLevel", {0, level}).whole().value_or(-1); };
   auto speed = [&](int level) { return h("JvBaoPen_GetAwardSpeed", {level}); };
