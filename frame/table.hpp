@@ -64,4 +64,14 @@ class Table {
 // Builds a list from 1 from the values given.
 TablePtr list_from_1(std::initializer_list<Value> values);
 
+// A list from 0 with its count under count_field ("Count", "Amount", ...).
+template <class Range>
+Table list_from_0(const Range& values, std::string_view count_field) {
+  Table t;
+  std::int64_t i = 0;
+  for (const auto& v : values) t.set(i++, Value(v));
+  t.set(count_field, i);
+  return t;
+}
+
 }  // namespace hall

@@ -39,20 +39,12 @@ constexpr MenuIcon kTexasMenuIcon[] = {
 constexpr double kNewTexasFrom = 100000;
 constexpr double kOldTexasFrom = 5000000000;
 
-// A list from 0 with the count field "Count".
-Table menu_list(std::span<const std::int64_t> tabs) {
-  Table t;
-  for (std::size_t i = 0; i < tabs.size(); ++i) t.set(static_cast<std::int64_t>(i), tabs[i]);
-  t.set("Count", static_cast<std::int64_t>(tabs.size()));
-  return t;
-}
-
 struct Tables {
   Table menu, menu_new, icons;
 };
 
 Tables build() {
-  Tables t{menu_list(kTexasMenu), menu_list(kTexasMenuNew), {}};
+  Tables t{list_from_0(kTexasMenu, "Count"), list_from_0(kTexasMenuNew, "Count"), {}};
   for (const MenuIcon& i : kTexasMenuIcon) t.icons.set(i.tab, i.icon);
   return t;
 }

@@ -53,20 +53,12 @@ constexpr MenuIcon kTournamentMenuIcon[] = {
 constexpr double kDominoFrom = 100000;
 constexpr double kTopFrom = 5000000000;
 
-// A list from 0 with the count field "Count".
-Table menu_list(std::span<const std::int64_t> tabs) {
-  Table t;
-  for (std::size_t i = 0; i < tabs.size(); ++i) t.set(static_cast<std::int64_t>(i), tabs[i]);
-  t.set("Count", static_cast<std::int64_t>(tabs.size()));
-  return t;
-}
-
 struct Tables {
   Table menu, menu_new, icons;
 };
 
 Tables build() {
-  Tables t{menu_list(kTournamentMenu), menu_list(kTournamentMenuNew), {}};
+  Tables t{list_from_0(kTournamentMenu, "Count"), list_from_0(kTournamentMenuNew, "Count"), {}};
   for (const MenuIcon& i : kTournamentMenuIcon) t.icons.set(i.tab, i.icon);
   return t;
 }
