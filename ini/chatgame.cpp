@@ -1,6 +1,7 @@
 // The chat button in the scenes of the casino games, by lobby game type (the
 // slot machines by their style), and the wagering levels needed to share and
 // to use cross-server chat.
+#include <iterator>
 #include <string_view>
 
 #include "frame/host.hpp"
@@ -31,7 +32,9 @@ constexpr GameRow kGames[] = {
     {5, {30, 660, 55, 51, "toubaozm_ltbtn", 5}},           // sic bo
 };
 
-// Slot machines by SlotStyle 0 to 2.
+// Slot machines by SlotStyle 0 to 2: game 4's entry holds one record per
+// style.
+constexpr std::int64_t kSlotGame = 4;
 constexpr ChatBtn kSlotStyles[] = {
     {10090, 650, 76, 72, "slotssl_ltbtn", 7},  // 0
     {10015, 590, 80, 80, "slotshd_ltbtn", 7},  // 1
@@ -83,14 +86,30 @@ Value field(const ChatBtn* b, std::optional<std::string_view> f) {
   return {};
 }
 
+Value record(const ChatBtn& b) {
+  return Table{{"DefaultBtnX", b.x}, {"DefaultBtnY", b.y}, {"DefaultBtnW", b.w},
+               {"DefaultBtnH", b.h}, {"BtnAni", b.ani},  {"Base", b.base}};
+}
+
+// Game 4's entry: style -> the style's record.
+TablePtr build_slot_entry() {
+  Table entry;
+  for (std::size_t s = 0; s < std::size(kSlotStyles); ++s)
+    entry.set(static_cast<std::int64_t>(s), record(kSlotStyles[s]));
+  return Table::share(std::move(entry));
+}
+
 }  // namespace
 
 void load_chatgame(ModuleBuilder& m) {
   m.prefix("ChatGame_");
   m.object("ChatGame");
 
-  m.op("GetChatGameData", [](std::optional<std::int64_t> game, std::optional<std::string_view> f) {
-    return field(find_game(game), f);
+  // Game 4 answers, under a style, that style's whole record; under a field
+  // name, no value.
+  m.op("GetChatGameData", [slots = build_slot_entry()](std::optional<std::int64_t> game, const Value& f) {
+    if (game == kSlotGame) return slots->get(f);
+    return field(find_game(game), f.text());
   });
   m.op("GetSlotData", [](std::optional<std::int64_t> npc, std::optional<std::string_view> f) {
     return field(find_slot(npc), f);

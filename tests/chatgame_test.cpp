@@ -34,6 +34,26 @@ TEST(ChatGame, ButtonByGameType) {
     EXPECT_EQ(h("ChatGame_GetChatGameData", {c.key, c.field}), c.want) << json(c.key) << " " << c.field;
 }
 
+TEST(ChatGame, SlotMachineEntryHoldsOneRecordPerStyle) {
+  TestHost h({kModule});
+  // Game 4 under a style answers that style's record, the one an NPC id of the
+  // style reads.
+  const struct {
+    Value style;
+    std::int64_t npc;
+  } styles[] = {{0, 24400}, {1, 29352}, {2, 24774}, {2.0, 29358}};
+  for (const auto& c : styles) {
+    Value rec = h("ChatGame_GetChatGameData", {4, c.style});
+    ASSERT_TRUE(rec.is_table()) << json(c.style);
+    for (const char* f : {"DefaultBtnX", "DefaultBtnY", "DefaultBtnW", "DefaultBtnH", "BtnAni", "Base"})
+      EXPECT_EQ(rec[f], h("ChatGame_GetSlotData", {c.npc, f})) << json(c.style) << " " << f;
+  }
+  for (const Value& none : {Value(3), Value(-1), Value("0"), Value(0.5), Value()})
+    EXPECT_TRUE(h("ChatGame_GetChatGameData", {4, none}).is_nil()) << json(none);
+  // Other games hold no records by number.
+  EXPECT_TRUE(h("ChatGame_GetChatGameData", {1, 0}).is_nil());
+}
+
 TEST(ChatGame, SlotMachineButtonByNpcStyle) {
   TestHost h({kModule});
   const Case cases[] = {

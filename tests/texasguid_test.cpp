@@ -34,6 +34,7 @@ TEST(TexasGuid, FlagsAnswerStoredValueElseTheirOwnDefault) {
       {0, "typesimg", false},
       {Value(), "EmptyDealtCard", true},
       {3.0, "typesimg", true},
+      {1, "msgboxtext", "STR_GUID_TEXT_1"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(h("TexasGuid_GetTypeShow", {c.step, c.key}), c.want) << json(c.step) << " " << c.key;
@@ -65,6 +66,8 @@ TEST(TexasGuid, TextsAndValues) {
       {1, "nexttext", "STR_GUID_BTN_NEXT"},
       {1, "tiptext", ""},
       {25, "msgboxtext", ""},
+      // A stored value of another kind is not missing: answered as stored.
+      {1, "msgbox", true},
   };
   for (const auto& c : texts)
     EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {c.step, c.key}), c.want) << json(c.step) << " " << c.key;
