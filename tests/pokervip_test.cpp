@@ -7,26 +7,6 @@
 namespace hall::test {
 namespace {
 
-struct Case {
-  std::vector<Value> args;
-  Value want;
-};
-
-std::string args_text(const std::vector<Value>& args) {
-  Table t;
-  for (std::size_t i = 0; i < args.size(); ++i) t.set(static_cast<std::int64_t>(i + 1), args[i]);
-  return json(Value(std::move(t)));
-}
-
-// Calls name with each case's arguments and compares the answer.
-void expect_cases(TestHost& h, std::string_view name, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    auto r = h.host.call(name, Args(c.args));
-    ASSERT_TRUE(r) << "no operation " << name;
-    EXPECT_TRUE(*r == c.want) << name << " " << args_text(c.args) << " answered " << json(*r) << ", want "
-                              << json(c.want);
-  }
-}
 
 const Value kNil;
 constexpr std::int64_t kNormal = 0;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/host.hpp"
 #include "frame/json.hpp"
@@ -65,5 +66,27 @@ class TestHost {
 
 // JSON text of a value, for readable comparisons of records and lists.
 inline std::string json(const Value& v) { return to_json_text(v); }
+
+// One call of a case table: the arguments and the answer wanted.
+struct Case {
+  std::vector<Value> args;
+  Value want;
+};
+
+inline std::string args_text(const std::vector<Value>& args) {
+  Table t;
+  for (std::size_t i = 0; i < args.size(); ++i) t.set(static_cast<std::int64_t>(i + 1), args[i]);
+  return json(Value(std::move(t)));
+}
+
+// Calls name with each case's arguments and compares the answer.
+inline void expect_cases(TestHost& h, std::string_view name, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    auto r = h.host.call(name, Args(c.args));
+    ASSERT_TRUE(r) << "no operation " << name;
+    EXPECT_TRUE(*r == c.want) << name << " " << args_text(c.args) << " answered " << json(*r) << ", want "
+                              << json(c.want);
+  }
+}
 
 }  // namespace hall::test
