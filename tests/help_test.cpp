@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "support.hpp"
 
@@ -23,6 +25,38 @@ TEST(Help, ChiAttributeTipsFollowTheirLayout) {
   EXPECT_EQ(line_breaks(sort1), 24u);
   EXPECT_NE(sort1.text()->find("<color=0xff11f400>[Anti-break+Immunity]</color>\nAttributes: \nAppication: "),
             std::string::npos);
+}
+
+// Each green heading opens a section of the four line beginnings; a blank
+// line separates the sections and the last one ends the text.
+TEST(Help, SectionsFollowTheirHeadingsInOrder) {
+  TestHost h({"ini/help"});
+  const std::string open = "<color=0xff11f400>", lines = "\nAttributes: \nAppication: \nAdvantage: \nDisadvantage: ";
+  struct Case {
+    std::int64_t id;
+    std::vector<std::string> headings;
+  };
+  const Case cases[] = {
+      {58801, {"[Strike+Immunity]", "[Break+Strike]", "[Anti-break+Strike]", "[Anti-break+Immunity]"}},
+      {58802,
+       {"Warrior (Attack)\n\n[Strike+Immunity]", "[Break+Strike]", "[Anti-break+Strike]", "[Anti-break+Immunity]",
+        "Warrior (Shield)\n\n[Anti-break+Immunity+P-Damage]"}},
+  };
+  for (const Case& c : cases) {
+    Value tip = h("Help_GetTip", {c.id});
+    std::string_view text = *tip.text();
+    std::vector<std::string> headings;
+    for (auto at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
+      auto body = at + open.size(), close = text.find("</color>", body);
+      ASSERT_NE(close, std::string_view::npos) << c.id;
+      headings.emplace_back(text.substr(body, close - body));
+      std::string_view rest = text.substr(close + 8);
+      ASSERT_TRUE(rest.starts_with(lines)) << c.id << " " << headings.back();
+      rest.remove_prefix(lines.size());
+      EXPECT_TRUE(rest.empty() || rest.starts_with("\n\n" + open)) << c.id << " " << headings.back();
+    }
+    EXPECT_EQ(headings, c.headings) << c.id;
+  }
 }
 
 TEST(Help, IdsWithoutARowAnswerTheEmptyText) {

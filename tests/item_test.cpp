@@ -62,8 +62,13 @@ TEST(Item, BodyLookSwapsOnlyForNewLookProfessionsAndGarments) {
 TEST(Item, ReleaseWithdrawsOnlyItsOwnReleaseName) {
   TestHost h({"ini/item"});
   EXPECT_FALSE(h.has_op("Item_GetWeaponActData"));
+  // No module publishes the second name the release withdraws; a stand-in shows it goes.
+  h.host.registry().publish("Item_IsEquipBattleChange", bind([] { return 1; }));
   EXPECT_TRUE(h.host.release("ini/item"));
   EXPECT_FALSE(h.has_op("Item_Unload"));
+  EXPECT_FALSE(h.has_op("Item_IsEquipBattleChange"));
+  EXPECT_EQ(h("Item_GetMoneyCheck", {0, 7}), Value(7));
+  EXPECT_EQ(h("Item_GetRoleShowLook", {130001, 5, 2001}), Value(5));
   EXPECT_FALSE(h.host.release("ini/item"));  // a second release finds no operation
   EXPECT_EQ(h("Item_GetEquipShowByBattle", {101123, 340}), Value(101230));
   EXPECT_EQ(h("GetInterval"), Value(500));

@@ -91,5 +91,13 @@ TEST(ItemCfg, ReleaseWithdrawsExactlyItsOwnTwoNames) {
   h.object_call("ItemCfg", "Unload");  // a second release is harmless
 }
 
+TEST(ItemCfg, ReleaseLeavesTheItemLookModulePublished) {
+  TestHost h({"ini/item", "ini/itemcfg"});
+  h("ItemCfg_Unload");
+  EXPECT_FALSE(h.has_op("ItemCfg_GetCfg"));
+  EXPECT_TRUE(h.has_op("Item_Unload"));
+  EXPECT_EQ(h("Item_GetEquipShowByBattle", {101123, 340}), Value(101230));
+}
+
 }  // namespace
 }  // namespace hall::test

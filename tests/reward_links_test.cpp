@@ -51,6 +51,21 @@ TEST(RewardLinks, EveryMailPrizeHasADisplayRowBarOneKnownGap) {
   EXPECT_TRUE(gap_seen);
 }
 
+// Head frames, chat bubbles and coin packs of the RP shop carry a display id;
+// carrier goods and the prize without a game item carry none.
+TEST(RewardLinks, RPShopGoodsOfKindsThreeToFiveHaveDisplayRows) {
+  TestHost h({"ini/itemcfg", "ini/rpshopdatacfg"});
+  Value data = h.host.object("RPShopDataCfg")->get("data");
+  int linked = 0;
+  for (std::int64_t g = 1; g <= data.table()->length(); ++g) {
+    auto kind = data[g][2].whole().value_or(0);
+    if (kind < 3) continue;
+    ++linked;
+    EXPECT_TRUE(has_display_row(h, data[g][3])) << "goods " << g << " item " << json(data[g][3]);
+  }
+  EXPECT_GT(linked, 0);
+}
+
 TEST(RewardLinks, DefaultSessionShowsAnAwardAndPicksALanguage) {
   Host host;
   host.platform().capture_output(true);
