@@ -1,8 +1,6 @@
 // Stand-ins for the names the native client publishes before any module
 // loads: its bitwise AND and its key-kind constants, and the host tables
 // modules read at call time.
-#include <iterator>
-
 #include "frame/bind.hpp"
 #include "frame/host.hpp"
 #include "frame/table.hpp"
@@ -15,22 +13,17 @@ namespace {
 constexpr std::int64_t kKeyTypeStr = 1;
 constexpr std::int64_t kKeyTypeItem = 2;
 
-// Stand-in for the client's chair positions of the 3D Texas table, keyed by
-// seat count, seat and field. The real positions are the client's own; this
-// block (five seats only) gives the table module's lookup something to read.
-struct ChairPos {
-  std::int64_t x, y, z;
-};
-constexpr ChairPos kFiveSeatChairs[] = {{690, 560, 850}, {360, 430, 850}, {470, 180, 850}, {910, 180, 850}, {1020, 430, 850}};
-
+// TexasChairPos, keyed by seat count, seat and field. The client's chair
+// positions are its own and not known here, so this host side publishes a
+// placeholder of its own: one five-seat block whose fields X, Y and Z each
+// hold the seat number. It only lets the table module's lookup be walked;
+// no module holds or derives anything from these values.
 Value texas_chair_pos() {
+  constexpr std::int64_t kSeats = 5;
   Table five;
-  for (std::size_t seat = 0; seat < std::size(kFiveSeatChairs); ++seat) {
-    const ChairPos& c = kFiveSeatChairs[seat];
-    five.set(static_cast<std::int64_t>(seat), Table{{"X", c.x}, {"Y", c.y}, {"Z", c.z}});
-  }
+  for (std::int64_t seat = 0; seat < kSeats; ++seat) five.set(seat, Table{{"X", seat}, {"Y", seat}, {"Z", seat}});
   Table by_seats;
-  by_seats.set(5, std::move(five));
+  by_seats.set(kSeats, std::move(five));
   return by_seats;
 }
 }  // namespace

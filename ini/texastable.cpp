@@ -881,17 +881,6 @@ auto on_tables(const std::shared_ptr<State>& s) {
   return bind_tables<F>(s, F);
 }
 
-// A plain function as a closure (a function pointer whose parameters name
-// std types would let argument-dependent lookup find std::bind).
-template <auto F, class R, class... A>
-auto as_closure(R (*)(A...)) {
-  return [](A... a) -> R { return F(a...); };
-}
-template <auto F>
-auto plain() {
-  return as_closure<F>(F);
-}
-
 // ---------------------------------------------------- lists and limits ops
 
 const std::vector<ListRow>* select_list(const Tables* t, std::optional<std::int64_t> kind) {
@@ -1326,7 +1315,7 @@ void load_texastable(ModuleBuilder& m) {
   });
   m.release("TexasTable_Unload");
   // Published only under their full names, not held in the object.
-  m.entry("TexasTable_GetTexasTableBgInGame", plain<table_bg_in_game>());
+  m.entry("TexasTable_GetTexasTableBgInGame", table_bg_in_game);
   m.entry("TexasTable_GetQuickNeedMoney", [] { return kQuickNeedMoney; });
 
   // The scene: dealer, cards and timings.
@@ -1340,15 +1329,15 @@ void load_texastable(ModuleBuilder& m) {
   m.op("GetBestCardZoom", [] { return kBestCardZoom; });
   m.op("GetResultCount", [] { return kResultCount; });
   m.op("GetTexasBoardInfo", on_tables<board_info_of>(s));
-  m.op("GetKillEffect", plain<kill_effect>());
-  m.op("GetKillMusic", plain<kill_music>());
+  m.op("GetKillEffect", kill_effect);
+  m.op("GetKillMusic", kill_music);
   m.op("GetWinEffWaitTime", on_tables<win_wait>(s));
   m.op("GetTableBlindIndex", [] { return kTableBlindIndex; });
 
   // The toys.
   m.op("GetPropType", on_tables<prop_type>(s));
   m.op("GetPropUI", on_tables<prop_ui>(s));
-  m.op("GetPropUIDialogID", plain<prop_ui_dialog_id>());
+  m.op("GetPropUIDialogID", prop_ui_dialog_id);
   m.op("GetPropMotion", on_tables<prop_motion>(s));
   m.op("GetPropDialogPos", on_tables<prop_dialog_pos>(s));
   m.op("GetProp5X10XDelayEffectInfo", on_tables<burst_info>(s));
