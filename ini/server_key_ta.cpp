@@ -15,6 +15,8 @@ constexpr IdText kHairstyles[] = {
     {44, "Universal(Male)"},
 };
 
+// Not every title whose text differs from English is known, so the other
+// titles' texts (the English poker titles included) are left open.
 constexpr TitleText kTitleTexts[] = {
     {{9, 1}, "Chosen~One"},
 };
