@@ -87,7 +87,7 @@ TEST(MttCfg, ScheduleStartsHourlyFromNoon) {
   TestHost h({"ini/mttcfg"});
   EXPECT_EQ(h("MttCfg_GetMttSchedultCfg", {"Count"}), Value(10));
   for (int i = 0; i < 10; ++i) {
-    char hour[8];
+    char hour[16];
     std::snprintf(hour, sizeof hour, "%02d:00", 12 + i);
     EXPECT_EQ(h("MttCfg_GetMttSchedultCfg", {i, "starttime"}), Value(hour));
     EXPECT_EQ(h("MttCfg_GetMttSchedultCfg", {i, "signtimeRes"}), Value("STR_MTT_SCHEDULE_0"));
