@@ -33,12 +33,4 @@ Value timestamp_appender(Platform& platform, std::string path);
 // values beyond the directives are ignored.
 std::string fill_format(std::string_view format, Args values);
 
-// printf-style filling that never reads more or other values than it has:
-// each conversion (%d %i %u %x %X %o %c %e %f %g %s and their flags, width
-// and precision) takes the next value; "%%" is "%". A conversion without a
-// value of a fitting kind, and any other conversion (%n, %p, ...), is kept
-// as written. Whole-number conversions take whole numbers only, %c a whole
-// number 0-255, %e %f %g any number; %s takes any value as the host prints it.
-std::string format_values(std::string_view format, Args values);
-
 }  // namespace hall
