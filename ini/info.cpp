@@ -81,7 +81,9 @@ const InfoRow* find_info(string_view title, string_view key) {
 }
 
 // ---------------------------------------------------------------------------
-// Chat and emoticon layout (Chat), read by key.
+// Chat and emoticon layout (Chat), read by key. The OpenIn... fields are the
+// host's channel codes: 0 nearby, 1 cross-server, 2 world, 3 system,
+// 4 announcement, 5 combined.
 
 constexpr Number kChat[] = {
     {"EmotionX", 20},
@@ -378,7 +380,7 @@ void load_info(ModuleBuilder& m) {
   });
   m.op("GetRepayCheckMoney", [] { return 10000; });  // kz_config 6134 data1
   m.op("GetDailyRepaySucMax", [] { return 5; });
-  m.op("GetRepayChooseUpper", [] { return 2; });
+  m.op("GetRepayChooseUpper", [] { return 2; });  // claims at which the host offers both kinds
   m.op("GetWelfareModelBoYiLev", [] { return 9999; });
   Value sales = m.object_op("getRepaySales", [s](optional<string_view> key, optional<double> recharge) -> Value {
     return s->dropped ? Value() : repay_sales(key, recharge);
