@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "frame/debug_log.hpp"
@@ -70,13 +71,14 @@ string key_form(const Request& r) {
 // The first argument is server id * 10 + os type: the os type is its last
 // digit and the server id the rest, both as rounded down. No value (and the
 // stored request left as it was) when a number is missing or not whole.
-Value get_param(State& s, Args a) {
-  auto at = [&](std::size_t i) -> const Value& { return bind_detail::at(a, i); };
-  auto combined = at(0).whole(), account = at(1).whole(), stamp = at(6).whole(), game = at(7).whole();
+Value get_param(State& s, optional<int64_t> combined, optional<int64_t> account, const Value& token,
+                const Value& tongdun_token, const Value& invite_code, const Value& device,
+                optional<int64_t> stamp, optional<int64_t> game) {
   if (!combined || !account || !stamp || !game) return {};
   const int64_t os = (*combined % 10 + 10) % 10;
   const int64_t server = *combined / 10 - (*combined % 10 < 0 ? 1 : 0);
-  Request r{os, server, *account, text_of(at(2)), text_of(at(3)), text_of(at(4)), text_of(at(5)), *stamp, *game, {}};
+  Request r{os, server, *account, text_of(token), text_of(tongdun_token), text_of(invite_code), text_of(device),
+            *stamp, *game, {}};
   r.source = key_form(r);
   s.request = std::move(r);
   return s.request->source;
@@ -274,16 +276,17 @@ constexpr std::array<int64_t, 5> make_pre_stages() {
 }
 constexpr auto kCashPreStages = make_pre_stages();
 
-constexpr int64_t kCashDrawStages[] = {
+// CashDrawStage 1 to 21.
+constexpr std::array<int64_t, 21> kCashDrawStages = {
     1000,       10000,      100000,     1000000,     10000000,     20000000,     30000000,
     50000000,   70000000,   90000000,   100000000,   200000000,    500000000,    700000000,
     900000000,  1000000000, 1200000000, 1500000000,  17000000000,  200000000000, 5000000000000,
-};  // stages 1 to 21
+};
 
-template <std::size_t N>
-int64_t stage_from_1(const int64_t (&stages)[N], optional<int64_t> i) {
-  if (!i || *i < 1 || *i > static_cast<int64_t>(N)) return 0;
-  return stages[*i - 1];
+// Stage i of a list counted from 1; 0 outside it.
+int64_t stage_from_1(std::span<const int64_t> stages, optional<int64_t> i) {
+  if (!i || *i < 1 || *i > static_cast<int64_t>(stages.size())) return 0;
+  return stages[static_cast<std::size_t>(*i - 1)];
 }
 
 // Progress bar (CashStagePro), stages 0 to 3; Cash in millions.
@@ -354,7 +357,11 @@ void load_partner(ModuleBuilder& m) {
   m.prefix("Partner_");
   m.object("Partner");
 
-  m.op("GetParam", [s](Args a) { return get_param(*s, a); });
+  m.op("GetParam", [s](optional<int64_t> combined, optional<int64_t> account, const Value& token,
+                       const Value& tongdun_token, const Value& invite_code, const Value& device,
+                       optional<int64_t> stamp, optional<int64_t> game) {
+    return get_param(*s, combined, account, token, tongdun_token, invite_code, device, stamp, game);
+  });
   m.op("GetUrlParam", [s](const Value& sign) { return url_param(*s, sign); });
   m.op("GetTimeStamp", [s]() -> Value { return s->request ? Value(s->request->time_stamp) : Value(); });
   m.op("GetPartnerUrl", [] { return https(kPartnerServiceHost, "/partner/invite/bePartner"); });
@@ -373,9 +380,7 @@ void load_partner(ModuleBuilder& m) {
   m.op("GetTodayFundIndex", today_fund_index);
   m.op("GetMaxNewFundMoney", max_new_fund_money);
   m.op("GetLotteryStage", lottery_stage);
-  m.op("GetCashPreStage", [](optional<int64_t> i) {
-    return i && *i >= 1 && *i <= static_cast<int64_t>(kCashPreStages.size()) ? kCashPreStages[*i - 1] : 0;
-  });
+  m.op("GetCashPreStage", [](optional<int64_t> i) { return stage_from_1(kCashPreStages, i); });
   m.op("GetCashDrawStage", [](optional<int64_t> i) { return stage_from_1(kCashDrawStages, i); });
   m.op("GetCashStagePro", cash_stage_pro);
   m.op("GetJumpToIndex", jump_to_index);

@@ -119,6 +119,17 @@ TEST(PartnerLanding, ShareTextFillsTheAddressAndCodeAndIsRememberedOnce) {
   EXPECT_EQ(page_of(fresh), page_of(text(h("Partner_GetPageUrl", {"ZZ", 2}))));
 }
 
+TEST(PartnerLanding, ShareTemplateFillsOnlyItsTwoTextSlots) {
+  TestHost h({"ini/partner"});
+  // Other directives stay as written; a third slot has no value and stays.
+  std::string share = text(h("Partner_GetShareText", {"%n%x %s %s %s 100%%", "K9", 1}));
+  ASSERT_TRUE(share.starts_with("%n%x https://")) << share;
+  EXPECT_TRUE(share.ends_with("/?InviteCode=K9 K9 %s 100%")) << share;
+  EXPECT_EQ(page_of(share).substr(0, 17), "/download/partner");
+  EXPECT_TRUE(page_of(share).ends_with("ar")) << share;
+  EXPECT_EQ(h("Partner_GetShareText", {kNil, "K9", 1}), Value(""));
+}
+
 TEST(PartnerLanding, ArabicDrawsTheArabicTwinsAndEveryPageOccurs) {
   TestHost h({"ini/partner"});
   std::set<std::string> arabic, other;
