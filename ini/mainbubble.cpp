@@ -134,7 +134,8 @@ Value bubble_info(Chooser& c, optional<int64_t> id, optional<string_view> field,
 
 // The bubble to show for a trigger at time `now` (ms) with the player's gold;
 // `current` is the bubble showing (0 or less, or no number: none). 0: none.
-// A time that is no finite number draws nothing: there is no time to keep.
+// A time that is no finite number expires and draws nothing and leaves the
+// last choice as it was: there is no time to compare or keep.
 Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const Value& now_arg,
                 const Value& gold_arg, const Value& current_arg) {
   const optional<int64_t> trigger = trigger_arg.whole();
@@ -159,6 +160,7 @@ Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const 
   }
 
   if (current_number() > 0) return current;
+  if (!has_now) return 0;
 
   std::vector<int64_t> pool;
   for (Bubble& b : c.rows) {
@@ -169,11 +171,10 @@ Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const 
       if (!b.gold_max) b.gold_max = 0;
       if (!b.offset_time) b.offset_time = kDefaultOffsetTime;
       const auto min = static_cast<double>(*b.gold_min), max = static_cast<double>(*b.gold_max);
-      if (*b.offset_time <= 0 || !gold || !(min <= *gold && *gold <= max) || !has_now ||
+      if (*b.offset_time <= 0 || !gold || !(min <= *gold && *gold <= max) ||
           !(now - c.last_time >= static_cast<double>(*b.offset_time)))
         continue;
     }
-    if (!has_now) continue;
     pool.push_back(b.id);
   }
 

@@ -185,7 +185,15 @@ TEST_F(BubbleCfg, ATimeThatIsNoNumberDrawsNothing) {
     EXPECT_EQ(h("BubbleCfg_GetBubbleID", {1, t, 0, 0}), Value(0)) << json(t);
     EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, t, 500, 0}), Value(0)) << json(t);
   }
+  // The last choice survives such a call: it still expires on time.
+  const std::int64_t id = pick(1, 1000);
+  ASSERT_TRUE(kClick.count(id));
+  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {1, Value(), 0, id}), Value(0));
+  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, Value(), 500, id}), Value(id));
+  EXPECT_EQ(pick(3, 6000, 500, id), id);
+  EXPECT_EQ(pick(3, 6001, 500, id), 0);
   // Huge times are compared soundly.
+  h("BubbleCfg_ResetBubbleData");
   EXPECT_TRUE(kStayPoor.count(pick(3, 1e300, 500)));
   EXPECT_TRUE(kClick.count(pick(1, -1e300)));
 }
