@@ -16,13 +16,9 @@ using std::int64_t;
 using std::optional;
 using std::string_view;
 
-// Deployment settings: the event site's live and test hosts and the settings
-// centre's outside page.
-constexpr string_view kEventSiteHost = "event.example.com";
-constexpr string_view kEventSiteTestHost = "event-test.example.com";
-constexpr string_view kSetupWebAddress = "https://www.example.com/";
-
-constexpr string_view kBindPhonePath = "/evt/shoujiblindreward/?language=";
+// The settings centre's outside page (the root page of a web site) is a
+// setting of the live deployment, not known here, so no address is given.
+constexpr string_view kSetupWebAddress = "";
 
 // ---------------------------------------------------------------------------
 // Quick-entry switch animation, by quick type.

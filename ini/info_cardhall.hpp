@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "frame/module.hpp"
 
@@ -70,6 +71,13 @@ struct QuickPlay {
   std::int64_t gametype, quickplay;
 };
 inline constexpr QuickPlay kQuickPlay{VLM_QUICK_JOIN_TYPE_DOMINO, DMOTYPE_QIUQIU};
+
+// The event site's live and test hosts, under which the phone-binding reward
+// page lies: settings of the live deployment, not known here. The page's path
+// and query are fixed.
+inline constexpr std::string_view kEventSiteHost = "";
+inline constexpr std::string_view kEventSiteTestHost = "";
+inline constexpr std::string_view kBindPhonePath = "/evt/shoujiblindreward/?language=";
 
 // Publishes the card-hall operations into m, whose prefix ("Info_") and
 // object ("Info") are already set. Answers the module release's share:

@@ -94,24 +94,36 @@ TEST(InfoCardHall, SetupCenterIconAndSetupWeb) {
   expect_cases(h, "Info_GetSetupCenterIcon",
                {{{0, "d"}, "vlmpukesetup_iconiphon"}, {{3, "d"}, "vlmpukesetup_icondelete"}, {{4, "d"}, "d"},
                 {{-1, 5}, 5}, {{Value(), "d"}, "d"}});
-  EXPECT_EQ(h("Info_GetSetupWeb").text()->rfind("https://", 0), 0u);
+  // The outside page is a deployment setting not known here.
+  EXPECT_EQ(h("Info_GetSetupWeb"), Value(""));
 }
 
 TEST(InfoCardHall, BindPhoneUrlCarriesTheLanguageCode) {
   TestHost h({"ini/info"});
-  const std::string path = "/evt/shoujiblindreward/?language=";
-  auto url = [&](Value lang, Value debug) { return std::string(*h("Info_GetBindPhoneUrl", {lang, debug}).text()); };
-  const std::string live = url(7, false);
-  EXPECT_EQ(live.rfind("https://", 0), 0u);
-  ASSERT_GE(live.size(), path.size() + 2);
-  EXPECT_EQ(live.substr(live.size() - path.size() - 2), path + "ta");
-  const std::string test = url(7, true);
-  EXPECT_NE(test, live);
-  EXPECT_EQ(test.substr(test.size() - path.size() - 2), path + "ta");
-  const std::string live_prefix = live.substr(0, live.size() - 2);
-  for (auto [lang, code] : std::initializer_list<std::pair<Value, const char*>>{
-           {1, "ar"}, {2, "en_us"}, {3, "sp"}, {5, "zh_cn"}, {6, "en_us"}, {9, "tu"}, {10, "en-id"}, {{}, "en_us"}})
-    EXPECT_EQ(url(lang, {}), live_prefix + code) << json(lang);
+  auto want = [](std::string_view host, const char* code) {
+    return "https://" + std::string(host) + "/evt/shoujiblindreward/?language=" + code;
+  };
+  const std::string_view live = info::kEventSiteHost, test = info::kEventSiteTestHost;
+  expect_cases(h, "Info_GetBindPhoneUrl",
+               {
+                   {{7, false}, want(live, "ta")},
+                   {{7}, want(live, "ta")},
+                   {{7, true}, want(test, "ta")},
+                   {{7, 0}, want(test, "ta")},  // any value but nil and false is the debug flag
+                   {{2, true}, want(test, "en_us")},
+                   {{1, {}}, want(live, "ar")},
+                   {{2, {}}, want(live, "en_us")},
+                   {{3, {}}, want(live, "sp")},
+                   {{4, {}}, want(live, "fr")},
+                   {{5, {}}, want(live, "zh_cn")},
+                   {{6, {}}, want(live, "en_us")},
+                   {{8, {}}, want(live, "ru")},
+                   {{9, {}}, want(live, "tu")},
+                   {{10.0, {}}, want(live, "en-id")},
+                   {{11, {}}, want(live, "en_us")},
+                   {{"7", {}}, want(live, "en_us")},
+                   {{Value(), Value()}, want(live, "en_us")},
+               });
 }
 
 TEST(InfoCardHall, TournamentPointsAndLuckyDrawValues) {
@@ -154,24 +166,28 @@ TEST(InfoCardHall, Constants) {
   EXPECT_EQ(h("Info_GetDuZhuChallangeEnterMoneyTxt"), Value(55000));
 }
 
-// The module's release drops the window settings and keeps the other tables.
-void load_with_release(ModuleBuilder& m) {
-  m.prefix("Info_");
-  m.object("Info");
-  auto drop = info::publish_card_hall(m);
-  m.op("Unload", [drop] { drop(); });
-  m.release("Info_Unload");
+TEST(InfoCardHall, ZoomNumInfoIsNotPublished) {
+  TestHost h({"ini/info"});
+  EXPECT_FALSE(h.has_op("Info_GetZoomNumInfo"));
+  EXPECT_TRUE(h.host.object("Info")->get("GetZoomNumInfo").is_nil());
 }
 
+// The release drops the window settings, keeps the effect, pager, icon and
+// loading tables, and leaves the entry points bound.
 TEST(InfoCardHall, ReleaseDropsOnlyTheWindowSettings) {
-  TestHost h;
-  h.host.load(ModuleInfo{"test/info", load_with_release});
-  EXPECT_TRUE(h.host.release("test/info"));
+  TestHost h({"ini/info"});
+  EXPECT_EQ(h.host.module("ini/info")->release, "Info_Unload");
+  EXPECT_TRUE(h.host.release("ini/info"));
   EXPECT_EQ(h("Info_GetDlgMultiInfo", {766, "d", "BetSound"}), Value("d"));
+  EXPECT_EQ(h("Info_GetDlgMultiInfo", {766, "d", "PotEffect"}), Value("d"));
   EXPECT_EQ(h("Info_GetTexasInfo", {"WinNumMoveMax"}), Value(20));
+  EXPECT_EQ(h("Info_GetTexasEffInfo", {9, 3})["y"], Value(300));
   EXPECT_EQ(h("Info_GetGameCfg", {2, "FgEffect"}), Value("dicecup_fjqh"));
   EXPECT_EQ(h("Info_GetSetupCenterIcon", {1, "d"}), Value("vlmpukesetup_iconfacebook"));
   EXPECT_EQ(h("Info_GetNewLoadingInfo", {"BeginCenter", 0}), Value(250));
+  EXPECT_EQ(h("Info_GetQuickTypeAni", {1}), Value("qiehuan_tubiao2"));
+  h.object_call("Info", "Unload");  // a second release is harmless
+  EXPECT_EQ(h.object_call("Info", "GetDlgMultiInfo", {766, "d", "BetSound"}), Value("d"));
 }
 
 }  // namespace
