@@ -3,6 +3,7 @@
 // top-up packs offered beside it, trade limits, the minors' play-time
 // reminder, and the role-playing settings (attack permission, skill reach,
 // look checks, quest files, the rebate shop and the suspicious-item glow).
+// The card-hall settings of the same module are in info_cardhall.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "ini/info_cardhall.hpp"
 
 namespace hall {
 
@@ -342,6 +344,7 @@ void load_info(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
   m.prefix("Info_");
   m.object("Info");
+  auto drop_card_hall = info::publish_card_hall(m);
 
   // General settings, chat, gifting.
   m.op("GetInfo", [s](optional<string_view> title, optional<string_view> key, const Value& def) -> Value {
@@ -430,7 +433,10 @@ void load_info(ModuleBuilder& m) {
   });
 
   // Entry points stay bound after the release; dropped tables answer defaults.
-  m.op("Unload", [s] { s->dropped = true; });
+  m.op("Unload", [s, drop_card_hall] {
+    s->dropped = true;
+    drop_card_hall();
+  });
   m.release("Info_Unload");
 }
 
