@@ -32,24 +32,24 @@ constexpr BetArea kAreas[] = {
 };
 
 constexpr RateRow kBet[] = {
-    {kMachineMoney, {10000, 100000, 1000000, 10000000, 100000000}},
-    {kMachineEMoney, {1, 5, 10, 50, 100}},
+    {kMachineMoney, kCoinLadder},     // 10,000 to 100,000,000, x10 a rate
+    {kMachineEMoney, kPremiumLadder},  // 1, 5, 10, 50, 100
 };
 
 constexpr AmountRow kBetMax[] = {
-    {kMachineMoney, 100000000000},
-    {kMachineEMoney, 1000000},
+    {kMachineMoney, kCoinBetMax},
+    {kMachineEMoney, kPremiumBetMax},
 };
 
 // Keyed by money type; each row is the ladder of that money type's machine.
 constexpr IconRow kBetIcon[] = {
-    {kMoney, {10000, 100000, 1000000, 10000000, 100000000}, kTableChipIcons},
-    {kEMoney, {1, 5, 10, 50, 100}, kTableChipIcons},
+    {kMoney, kCoinLadder, kTableChipIcons},
+    {kEMoney, kPremiumLadder, kTableChipIcons},
 };
 
 constexpr RateRow kRate[] = {
-    {kMachineMoney, {11000000, 110000000, 1100000000, 11000000000, 110000000000}},
-    {kMachineEMoney, {1000, 5000, 10000, 50000, 50001}},
+    {kMachineMoney, kCoinThresholds},     // 11,000,000 to 110,000,000,000, x10 a rate
+    {kMachineEMoney, kPremiumThresholds},  // 1,000, 5,000, 10,000, 50,000, 50,001
 };
 
 struct DealerAct {

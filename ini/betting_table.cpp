@@ -77,13 +77,6 @@ std::string_view by_rate(const Names& names, std::optional<std::int64_t> rate) {
   return names[static_cast<std::size_t>(*rate - 1)];
 }
 
-std::optional<std::int64_t> amount_of(std::span<const AmountRow> rows, std::optional<std::int64_t> key) {
-  if (key)
-    for (const AmountRow& r : rows)
-      if (r.key == *key) return r.amount;
-  return std::nullopt;
-}
-
 std::optional<double> odds_of(std::span<const BetArea> areas, std::int64_t coin_machine,
                               std::int64_t premium_machine, std::optional<std::int64_t> machine,
                               std::optional<std::int64_t> area) {

@@ -72,9 +72,10 @@ struct BetArea {
   double premium_odds;
 };
 
-// Values several members share.
+// The baccarat table's values, which other members repeat.
 inline constexpr Amounts kCoinLadder = {10000, 100000, 1000000, 10000000, 100000000};
 inline constexpr Amounts kPremiumLadder = {1, 5, 10, 50, 100};
+inline constexpr Amounts kCoinThresholds = {11000000, 110000000, 1100000000, 11000000000, 110000000000};
 inline constexpr Amounts kPremiumThresholds = {1000, 5000, 10000, 50000, 50001};  // the fifth is 50001
 inline constexpr std::int64_t kCoinBetMax = 100000000000;
 inline constexpr std::int64_t kPremiumBetMax = 1000000;
@@ -110,9 +111,6 @@ std::string_view chip_icon(std::span<const IconRow> rows, std::optional<std::int
 
 // The text of chip rate 1 to 5; "" for any other rate.
 std::string_view by_rate(const Names& names, std::optional<std::int64_t> rate);
-
-// The amount under key, or nothing.
-std::optional<std::int64_t> amount_of(std::span<const AmountRow> rows, std::optional<std::int64_t> key);
 
 // The odds of an area on a machine: the coin column for coin_machine, the
 // premium column for premium_machine; nothing for any other machine or area.

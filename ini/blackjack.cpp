@@ -14,20 +14,22 @@ using namespace betting;
 // The most that one player may stake on one bet, either money type.
 constexpr std::int64_t kBetMax = 1000000000;
 
+// Baccarat's ladders, by money type.
 constexpr RateRow kBet[] = {
-    {kMoney, {10000, 100000, 1000000, 10000000, 100000000}},
-    {kEMoney, {1, 5, 10, 50, 100}},
+    {kMoney, kCoinLadder},
+    {kEMoney, kPremiumLadder},
 };
 
 constexpr Names kIcons = {"cm1pic", "cm2pic", "cm3pic", "cm4pic", "cm5pic"};
 constexpr IconRow kBetIcon[] = {
-    {kMoney, {10000, 100000, 1000000, 10000000, 100000000}, kIcons},
-    {kEMoney, {1, 5, 10, 50, 100}, kIcons},
+    {kMoney, kCoinLadder, kIcons},
+    {kEMoney, kPremiumLadder, kIcons},
 };
 
+// Coin thresholds of its own, x10 a rate; baccarat's premium thresholds.
 constexpr RateRow kRate[] = {
     {kMoney, {1000000, 10000000, 100000000, 1000000000, 10000000000}},
-    {kEMoney, {1000, 5000, 10000, 50000, 50001}},
+    {kEMoney, kPremiumThresholds},
 };
 
 struct DealerState {

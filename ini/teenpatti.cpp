@@ -32,26 +32,30 @@ constexpr BetArea kAreas[] = {
     same_odds(8, "FLUSHSTRAIGHT_3KIND", 110),
 };
 
+// Baccarat's coin ladder; a premium ladder of its own.
+constexpr Amounts kTeenPremiumLadder = {10, 30, 100, 300, 1000};
 constexpr RateRow kBet[] = {
-    {kMachineMoney, {10000, 100000, 1000000, 10000000, 100000000}},
-    {kMachineEMoney, {10, 30, 100, 300, 1000}},
+    {kMachineMoney, kCoinLadder},
+    {kMachineEMoney, kTeenPremiumLadder},
 };
 
+// BetMax, and BetAllMax for all of a player's bets together: the same amounts.
 constexpr AmountRow kBetMax[] = {
-    {kMachineMoney, 100000000000},
-    {kMachineEMoney, 1000000},
+    {kMachineMoney, kCoinBetMax},
+    {kMachineEMoney, kPremiumBetMax},
 };
 
+// Keyed by machine id.
 constexpr IconRow kBetIcon[] = {
-    {kMachineMoney, {10000, 100000, 1000000, 10000000, 100000000}, kTableChipIcons},
+    {kMachineMoney, kCoinLadder, kTableChipIcons},
     {kMachineEMoney,
-     {10, 30, 100, 300, 1000},
+     kTeenPremiumLadder,
      {"tbmain_choumat1", "tbmain_choumat2", "tbmain_choumat3", "tbmain_choumat4", "tbmain_choumat5"}},
 };
 
 constexpr RateRow kRate[] = {
-    {kMachineMoney, {11000000, 110000000, 1100000000, 11000000000, 110000000000}},
-    {kMachineEMoney, {1000, 5000, 10000, 50000, 50001}},
+    {kMachineMoney, kCoinThresholds},
+    {kMachineEMoney, kPremiumThresholds},
 };
 
 struct Sound {
@@ -115,7 +119,7 @@ void load_teenpatti(ModuleBuilder& m) {
   m.field("BetOdds", area_odds(kAreas, kMachineMoney, kMachineEMoney));
   m.field("Bet", rate_rows(kBet));
   m.field("BetMax", amount_rows(kBetMax));
-  m.field("BetAllMax", amount_rows(kBetMax));  // all of a player's bets together, same amounts
+  m.field("BetAllMax", amount_rows(kBetMax));
   m.field("BetIcon", icon_rows(kBetIcon));
   m.field("Transition", rate_names(kCardChipEffects));
   m.field("Rate", rate_rows(kRate));
@@ -141,12 +145,11 @@ void load_teenpatti(ModuleBuilder& m) {
   m.object_op("GetJackpotIcon", [](std::optional<std::int64_t> machine) {
     return machine == kMachineEMoney ? "tbmain_tianshi" : "tbmain_jinbi";
   });
-  // No value without a whole-number index: there is no icon to name.
-  m.object_op("GetBetRateIcon",
-              [](std::optional<std::int64_t> machine, std::optional<std::int64_t> index) -> Value {
-                if (!index) return {};
-                return (machine == kMachineEMoney ? "tbmain_choumat" : "tbmain_chouma") + std::to_string(*index);
-              });
+  // The index in decimal; "" when it is not a whole number (no icon to name).
+  m.object_op("GetBetRateIcon", [](std::optional<std::int64_t> machine, std::optional<std::int64_t> index) {
+    if (!index) return std::string();
+    return (machine == kMachineEMoney ? "tbmain_choumat" : "tbmain_chouma") + std::to_string(*index);
+  });
 }
 
 }  // namespace hall

@@ -62,8 +62,9 @@ TEST_F(TeenPatti, JackpotAndRateIcons) {
                                {{8, 1}, "tbmain_choumat1"},
                                {{{}, 5}, "tbmain_chouma5"},
                                {{8, 12}, "tbmain_choumat12"},
-                               {{8, {}}, {}},  // no index, no icon
-                               {{8, 1.5}, {}},
+                               {{8, {}}, ""},  // no whole-number index, no icon
+                               {{8, 1.5}, ""},
+                               {{7, "3"}, ""},
                            });
 }
 
