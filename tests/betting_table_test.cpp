@@ -43,5 +43,26 @@ TEST(BettingTable, LookupsOutsideTheirBoundsAnswerTheirDefaults) {
   EXPECT_EQ(money_type_of(machines, 1), kMoney);
 }
 
+// Where a member's values are "as baccarat", its object shows baccarat's rows
+// under its own keys (machine id, or money type in blackjack).
+TEST(BettingTable, MembersRepeatBaccaratsRows) {
+  TestHost h({"ini/baccarrat", "ini/teenpatti", "ini/blackjack"});
+  auto row = [&](const char* object, const char* field, std::int64_t key) {
+    return json(h.host.object(object)->get(field)[key]);
+  };
+  for (const char* field : {"Bet", "Rate", "BetMax"}) EXPECT_EQ(row("TeenPatti", field, 7), row("BacCarRat", field, 3));
+  EXPECT_EQ(row("TeenPatti", "Rate", 8), row("BacCarRat", "Rate", 4));
+  EXPECT_EQ(row("TeenPatti", "BetMax", 8), row("BacCarRat", "BetMax", 4));
+  for (std::int64_t machine : {7, 8})
+    EXPECT_EQ(row("TeenPatti", "BetAllMax", machine), row("TeenPatti", "BetMax", machine));
+  EXPECT_NE(row("TeenPatti", "Bet", 8), row("BacCarRat", "Bet", 4));
+  EXPECT_EQ(row("BlackJack", "Bet", 0), row("BacCarRat", "Bet", 3));
+  EXPECT_EQ(row("BlackJack", "Bet", 1), row("BacCarRat", "Bet", 4));
+  EXPECT_EQ(row("BlackJack", "Rate", 1), row("BacCarRat", "Rate", 4));
+  EXPECT_NE(row("BlackJack", "Rate", 0), row("BacCarRat", "Rate", 3));
+  for (const char* object : {"TeenPatti", "BlackJack"})
+    EXPECT_EQ(json(h.host.object(object)->get("Transition")), json(h.host.object("BacCarRat")->get("Transition")));
+}
+
 }  // namespace
 }  // namespace hall::test
