@@ -29,8 +29,9 @@ int64_t panel_key(const Value& pos) {
   return kPanelKey[*p];
 }
 
-// Button looks (PanelData), by button id. Only buttons 0 to 5 are given;
-// the rows of buttons 6 to 31 are not known here and answer as missing.
+// Button looks (PanelData), by button id. The rows of buttons 6 to 31 must
+// match the live client's and are left out: those buttons answer the
+// defaults of a missing field.
 Table panel_data() {
   auto row = [](std::initializer_list<std::pair<string_view, Value>> fields) {
     Table t(fields);

@@ -1,9 +1,8 @@
 // The rewards window: its tabs, the seven-day sign-in (award template and
 // gold shown per day, for the first cycle and for later ones) and the cost of
 // signing in afterwards for missed days.
-#include <array>
 #include <cmath>
-#include <string>
+#include <cstdint>
 
 #include "frame/host.hpp"
 

@@ -1,3 +1,4 @@
+// The panel beside the minimap: button order, looks and the week-reward button.
 #include <cmath>
 
 #include "support.hpp"

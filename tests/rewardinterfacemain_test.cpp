@@ -1,3 +1,4 @@
+// The rewards window: tabs, seven-day sign-in and the make-up cost.
 #include <cmath>
 #include <limits>
 #include <set>

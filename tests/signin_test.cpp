@@ -1,3 +1,4 @@
+// The monthly sign-in prizes and their release.
 #include "support.hpp"
 
 namespace hall::test {

@@ -1,3 +1,4 @@
+// The communities of the rewards window and the group by language.
 #include "support.hpp"
 
 namespace hall::test {

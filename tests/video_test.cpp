@@ -1,3 +1,4 @@
+// The promotion video: files, rewards by server type, push conditions, button.
 #include "support.hpp"
 
 namespace hall::test {

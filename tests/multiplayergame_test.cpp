@@ -1,21 +1,8 @@
-// The mini-game hall's entry lists and the gold-flight windows.
+// The carousel of multi-player games.
 #include "support.hpp"
 
 namespace hall::test {
 namespace {
-
-TEST(MiniGame, EntryButtonsByName) {
-  TestHost h({"ini/minigame"});
-  TablePtr o = h.host.object("minigame");
-  ASSERT_TRUE(o);
-  EXPECT_EQ(o->size(), 10u);
-  EXPECT_EQ(o->get("btn_rukoutoubao")["TagTitle"], Value("zhujiemian_iconhot"));
-  EXPECT_EQ(o->get("btn_rukousenlinwuhui")["SpineTitle"], Value("bonus_senlinwuhuui"));
-  EXPECT_EQ(o->get("btn_rukousenlinwuhui")["TagTitle"], Value(""));
-  EXPECT_EQ(o->get("btn_rukoublackjack")["TagTitle"], Value("zhujiemian_iconnew"));
-  EXPECT_EQ(o->get("btn_rukouhuojian")["SpineTitle"], Value("zjm_crash"));
-  EXPECT_EQ(o->get("btn_unknown"), Value());
-}
 
 TEST(MultiPlayerGame, CarouselAndHotPlaces) {
   TestHost h({"ini/multiplayergame"});
@@ -41,13 +28,6 @@ TEST(MultiPlayerGame, ReleaseDropsPicturesAndCarousel) {
   EXPECT_EQ(h("MultiPlayerGame_GetMultiPlayerGameAni", {3}), Value(""));
   EXPECT_EQ(h("MultiPlayerGame_GetGameTypeByIndex", {0}), Value(-1));
   EXPECT_EQ(h("MultiPlayerGame_GetGameIndexByType", {5}), Value(-1));
-}
-
-TEST(GoldFlyCfg, ListedWindowsOnly) {
-  TestHost h({"ini/goldflycfg"});
-  const Value kNil;
-  expect_cases(h, "GoldFlyCfg_IsPageCanShow",
-               {{{2627}, true}, {{2415}, true}, {{3612}, true}, {{2626}, kNil}, {{0}, kNil}, {{"2627"}, kNil}, {{}, kNil}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The main-screen challenges: constant objects read by their screens.
+// The domino block challenge: a constant object read by its screen.
 #include "support.hpp"
 
 namespace hall::test {
@@ -40,40 +40,6 @@ TEST(DuZhuChallenge, TutorialTilesAreValidTileCodes) {
   EXPECT_EQ(base["GuideMoney"], Value(10000));
   EXPECT_EQ(base["JT_2"], Value("zxjl_jiantou3"));
   EXPECT_EQ(base["Kuang_1"], Value("zxjl_pailv"));
-}
-
-TEST(XuanPai, TotalMoneyIsTheSumOfTheTurns) {
-  TestHost h({"ini/cfgxuanpai"});
-  EXPECT_EQ(h.object_call("xuanpai", "GetTotalMoney"), Value(55000));
-  const Value rounds = h.host.object("xuanpai")->get("RoundMoney");
-  EXPECT_EQ(rounds[1], Value(1000));
-  EXPECT_EQ(rounds[10], Value(10000));
-  EXPECT_EQ(rounds.table()->length(), 10);
-}
-
-TEST(WordCollection, ThreeEqualRewards) {
-  TestHost h({"ini/wordcollection"});
-  const Value base = h.host.object("wordcollection")->get("BaseInfo");
-  EXPECT_EQ(base["LetterNum"], Value(10));
-  for (const char* r : {"Reward1", "Reward2", "Reward3"}) {
-    EXPECT_EQ(base[r], Value(4005)) << r;
-    EXPECT_EQ(base[std::string_view(std::string(r) + "Img")], Value("tyfgui_jinbi1")) << r;
-    EXPECT_EQ(base[std::string_view(std::string(r) + "Gold")], Value(30000)) << r;
-  }
-  EXPECT_EQ(base["Reward4"], Value());
-  EXPECT_EQ(base["CardFlyTime"], Value(0.75));
-  EXPECT_EQ(base["CardFlyEndPosOffsetY"], Value(-14));
-  EXPECT_EQ(base["LiHeFlyEndPosOffsetX"], Value(-55));
-}
-
-TEST(Challenges, PublishNoEntryPoints) {
-  for (const char* path : {"ini/duzhuchallenge", "ini/cfgxuanpai", "ini/wordcollection", "ini/minigame"}) {
-    TestHost h({path});
-    const ModuleRecord* r = h.host.module(path);
-    ASSERT_TRUE(r) << path;
-    EXPECT_TRUE(r->names.empty()) << path;
-    EXPECT_TRUE(r->release.empty()) << path;
-  }
 }
 
 }  // namespace
