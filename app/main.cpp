@@ -18,19 +18,26 @@ using namespace hall;
 
 namespace {
 
-// Loads the named modules, or the whole catalogue when none is named.
+// Loads the named modules, or the whole catalogue when none is named. What
+// modules write while loading goes to standard error, so standard output
+// holds only the answers.
 bool load_modules(Host& host, const std::vector<std::string>& paths) {
+  host.platform().capture_output(true);
+  bool ok = true;
   if (paths.empty()) {
     host.load_all();
-    return true;
-  }
-  for (const auto& p : paths) {
-    if (!host.load(p)) {
-      std::cerr << "hallcfg: no module " << p << " in the catalogue (see 'hallcfg list')\n";
-      return false;
+  } else {
+    for (const auto& p : paths) {
+      if (!host.load(p)) {
+        std::cerr << "hallcfg: no module " << p << " in the catalogue (see 'hallcfg list')\n";
+        ok = false;
+        break;
+      }
     }
   }
-  return true;
+  std::cerr << host.platform().captured();
+  host.platform().capture_output(false);
+  return ok;
 }
 
 int cmd_names(const std::string& path) {
