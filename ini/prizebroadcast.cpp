@@ -2,8 +2,8 @@
 // and per announcement kind (the title key of the server's text) its icon
 // and the maps on which it scrolls.
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "frame/host.hpp"
 #include "frame/text.hpp"
@@ -17,44 +17,42 @@ constexpr std::int64_t kWidthInterval = 10;   // pixels per step
 constexpr std::int64_t kTimerInterval = 100;  // ms per step: 100 pixels a second
 constexpr std::int64_t kFontColor = 0xffffffff;  // ARGB
 
+// MapDocID, counted from 1, with MapAomunt entries.
+constexpr std::int64_t kMapsOne[] = {1002};
+constexpr std::int64_t kMapsThree[] = {1002, 1003, 1004};
+constexpr std::int64_t kMapsFour[] = {1001, 1002, 1003, 1004};
+
 struct IconRow {
   std::string_view title;
   std::string_view icon;  // "" for none
-  std::vector<std::int64_t> maps;  // MapDocID, MapAomunt entries
+  std::span<const std::int64_t> maps;
 };
-
-std::vector<IconRow> broadcast_icons() {
-  const std::vector<std::int64_t> one = {1002};
-  const std::vector<std::int64_t> three = {1002, 1003, 1004};
-  const std::vector<std::int64_t> four = {1001, 1002, 1003, 1004};
-  return {
-      {"STR_TOTAL_TEXAS_1", "AuctionEMoneyIcon", one},
-      {"STR_TOTAL_TEXAS_2", "AuctionEMoneyIcon", one},
-      {"UpLevRank", "AuctionEMoneyIcon", one},
-      {"STR_Dragon_Soul", "", one},
-      {"STR_Texas_Money", "", one},
-      {"STR_Texas_EMoney", "", one},
-      {"STR_Newslot_Money", "", one},
-      {"STR_Newslot_EMoney", "", one},
-      {"STR_Newslot_SixMoney", "", one},
-      {"STR_Newslot_SixEMoney", "", one},
-      {"STR_Lottery_Ticket", "", one},
-      {"STR_Lottery_Pool", "", one},
-      {"STR_TOTAL1", "AuctionEMoneyIcon", three},
-      {"Eighteen_Changes_Text_1", "", four},
-      {"Eighteen_Changes_Text_2", "", four},
-      {"Eighteen_Changes_Text_3", "", four},
-      {"STR_Eighteen_Changes", "", four},
-  };
-}
+constexpr IconRow kBroadcastIcon[] = {
+    {"STR_TOTAL_TEXAS_1", "AuctionEMoneyIcon", kMapsOne},
+    {"STR_TOTAL_TEXAS_2", "AuctionEMoneyIcon", kMapsOne},
+    {"UpLevRank", "AuctionEMoneyIcon", kMapsOne},
+    {"STR_Dragon_Soul", "", kMapsOne},
+    {"STR_Texas_Money", "", kMapsOne},
+    {"STR_Texas_EMoney", "", kMapsOne},
+    {"STR_Newslot_Money", "", kMapsOne},
+    {"STR_Newslot_EMoney", "", kMapsOne},
+    {"STR_Newslot_SixMoney", "", kMapsOne},
+    {"STR_Newslot_SixEMoney", "", kMapsOne},
+    {"STR_Lottery_Ticket", "", kMapsOne},
+    {"STR_Lottery_Pool", "", kMapsOne},
+    {"STR_TOTAL1", "AuctionEMoneyIcon", kMapsThree},
+    {"Eighteen_Changes_Text_1", "", kMapsFour},
+    {"Eighteen_Changes_Text_2", "", kMapsFour},
+    {"Eighteen_Changes_Text_3", "", kMapsFour},
+    {"STR_Eighteen_Changes", "", kMapsFour},
+};
 
 struct PrizeBroadcast {
   bool loaded = true;  // false once the release dropped both tables
-  std::vector<IconRow> icons = broadcast_icons();
 
   const IconRow* row(std::optional<std::string_view> title) const {
     if (!loaded || !title) return nullptr;
-    for (const IconRow& r : icons)
+    for (const IconRow& r : kBroadcastIcon)
       if (r.title == *title) return &r;
     return nullptr;
   }
