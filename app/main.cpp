@@ -18,6 +18,10 @@ using namespace hall;
 
 namespace {
 
+// What modules write (their diagnostic lines, while loading or answering)
+// goes to standard error, so standard output holds only the answers.
+void keep_output_for_answers(Host& host) { host.platform().send_output_to(std::cerr); }
+
 // Loads the named modules, or the whole catalogue when none is named.
 bool load_modules(Host& host, const std::vector<std::string>& paths) {
   if (paths.empty()) {
@@ -35,6 +39,7 @@ bool load_modules(Host& host, const std::vector<std::string>& paths) {
 
 int cmd_names(const std::string& path) {
   Host host;
+  keep_output_for_answers(host);
   if (!host.load(path)) {
     std::cerr << "hallcfg: no module " << path << " in the catalogue (see 'hallcfg list')\n";
     return 1;
@@ -64,6 +69,7 @@ int cmd_call(const std::vector<std::string>& modules, const std::string& name, c
     call.args.push_back(std::move(*v));
   }
   Host host;
+  keep_output_for_answers(host);
   if (!load_modules(host, modules)) return 1;
   auto answer = tool::perform(host, call, error);
   if (!answer) {
@@ -76,6 +82,7 @@ int cmd_call(const std::vector<std::string>& modules, const std::string& name, c
 
 int cmd_run(const std::vector<std::string>& modules, const std::string& file) {
   Host host;
+  keep_output_for_answers(host);
   if (!load_modules(host, modules)) return 1;
   if (file.empty()) {
     std::istringstream in{std::string(tool::kDefaultSession)};

@@ -8,7 +8,8 @@
 
 namespace hall {
 
-Platform::Platform() : root_("."), rng_(static_cast<std::uint64_t>(std::time(nullptr))) {}
+Platform::Platform()
+    : root_("."), rng_(static_cast<std::uint64_t>(std::time(nullptr))), output_(&std::cout) {}
 
 bool Platform::valid_write_mode(std::string_view mode) {
   static constexpr std::array<std::string_view, 10> kModes = {"w", "wb", "w+", "w+b", "wb+",
@@ -65,7 +66,7 @@ void Platform::out(std::string_view text) {
   if (capturing_) {
     captured_.append(text);
   } else {
-    std::cout << text << std::flush;
+    *output_ << text << std::flush;
   }
 }
 

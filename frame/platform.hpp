@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,8 +43,11 @@ class Platform {
   void reseed(std::uint64_t seed) { rng_.seed(seed); }
   void reseed_from_clock() { rng_.seed(static_cast<std::uint64_t>(now())); }
 
-  // Standard output, or a capture buffer when capturing.
+  // Standard output, or a capture buffer when capturing. send_output_to()
+  // names another stream (the host tool keeps standard output for answers);
+  // the stream must outlive the platform.
   void out(std::string_view text);
+  void send_output_to(std::ostream& stream) { output_ = &stream; }
   void capture_output(bool on) { capturing_ = on; captured_.clear(); }
   const std::string& captured() const { return captured_; }
 
@@ -59,6 +63,7 @@ class Platform {
   std::filesystem::path root_;
   std::optional<std::time_t> fixed_time_;
   std::mt19937_64 rng_;
+  std::ostream* output_;
   bool capturing_ = false;
   std::string captured_;
   std::string signing_key_;

@@ -1,3 +1,4 @@
+#include <sstream>
 #include <stdexcept>
 
 #include "frame/catalogue.hpp"
@@ -172,6 +173,20 @@ TEST(Platform, FilesStayUnderTheRoot) {
   EXPECT_FALSE(p.write_file("a.log", "x", "r"));
   EXPECT_FALSE(p.write_file("nodir/a.log", "x", "w"));
   EXPECT_EQ(p.digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+// Output goes to the named stream unless it is being captured.
+TEST(Platform, OutputGoesToTheNamedStream) {
+  std::ostringstream stream;
+  Platform p;
+  p.send_output_to(stream);
+  p.out("one\n");
+  p.capture_output(true);
+  p.out("two\n");
+  EXPECT_EQ(p.captured(), "two\n");
+  p.capture_output(false);
+  p.out("three\n");
+  EXPECT_EQ(stream.str(), "one\nthree\n");
 }
 
 }  // namespace

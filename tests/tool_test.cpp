@@ -78,9 +78,10 @@ struct Run {
   int status;
   std::string out;
 };
-Run tool(const std::string& args) {
+// Reads standard output; streams " 2>&1 >/dev/null" reads standard error.
+Run tool(const std::string& args, const char* streams = " 2>/dev/null") {
   const char* path = std::getenv("HALLCFG_TOOL");
-  std::string cmd = std::string(path) + " " + args + " 2>/dev/null";
+  std::string cmd = std::string(path) + " " + args + streams;
   Run r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -99,6 +100,14 @@ TEST(ToolCommand, CallsAndErrors) {
   EXPECT_EQ(session.status, 0);
   EXPECT_NE(session.out.find("\"answer\":24"), std::string::npos);
   EXPECT_NE(tool("list").out.find("ini/userdata\n"), std::string::npos);
+  // What modules write, while loading (the prize channel's map check) or
+  // answering (the emoticon lookup), stays off standard output.
+  EXPECT_EQ(tool("call SingleEmotion_GetEmotionToAni '\"#07\"'").out, "\"ICON7\"\n");
+  EXPECT_EQ(tool("-m ini/prizebroadcast -m ini/singleemotion call SingleEmotion_GetEmotionToAni '\"#07\"'",
+                 " 2>&1 >/dev/null")
+                .out,
+            "0\n#07\nICON7\n");
+  EXPECT_EQ(tool("names ini/prizebroadcast").out.substr(0, 2), "{\n");
   for (const char* bad : {"call No_Such_Name", "call UserData_SetServerType word", "frobnicate",
                           "names ini/none", "run /nonexistent/session", "-m ini/none call Cpp_And", ""}) {
     EXPECT_NE(tool(bad).status, 0) << bad;
