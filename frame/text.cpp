@@ -43,4 +43,14 @@ std::string url_encode(std::string_view text) {
   return out;
 }
 
+std::string slot_literal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out.push_back(c);
+    if (c == '%') out.push_back('%');
+  }
+  return out;
+}
+
 }  // namespace hall

@@ -20,4 +20,9 @@ std::string json_quote(std::string_view text);
 // other byte becomes %XX.
 std::string url_encode(std::string_view text);
 
+// A text placed into a one-slot template (a check-code source, an address
+// with an open slot): every "%" doubled, so the template's own "%s" stays its
+// only slot and, once filled, the text reads exactly as passed.
+std::string slot_literal(std::string_view text);
+
 }  // namespace hall
