@@ -55,26 +55,6 @@ std::string_view language_code(std::optional<std::int64_t> id) {
   return "en_us";
 }
 
-// The guest query's encoding: letters, digits, "." and "-" stay, a blank
-// becomes "+", every other byte "%" and two upper-case hex digits.
-std::string form_encode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-') {
-      out.push_back(static_cast<char>(c));
-    } else if (c == ' ') {
-      out.push_back('+');
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
-  return out;
-}
-
 // A field the host passes as text: a text as it is, a number as the host
 // prints it, anything else "".
 std::string field_text(const Value& v) {
@@ -82,12 +62,14 @@ std::string field_text(const Value& v) {
   return "";
 }
 
-// A text written bare into the payload when it is a JSON integer ("0" or
-// digits without a leading zero), else quoted, so the payload stays JSON.
+// A text written bare into the payload when it is a JSON integer (an
+// optional "-", then "0" or digits without a leading zero), else quoted, so
+// the payload stays JSON.
 std::string json_integer(std::string_view t) {
-  bool digits = !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
-  if (digits && (t.size() == 1 || t[0] != '0')) return std::string(t);
-  return json_quote(t);
+  std::string_view digits = t.starts_with('-') ? t.substr(1) : t;
+  bool integer = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+                 (digits.size() == 1 || digits[0] != '0');
+  return integer ? std::string(t) : json_quote(t);
 }
 
 // A field of the one-text build read as a number: decimal, blanks around it
