@@ -107,8 +107,9 @@ bool shown(const Web& w, const Platform& platform, const Value& type) {
   Value row = w.pages.get(type);
   if (!row.is_table()) return false;
   std::string now = platform.local_time("%Y%m%d%H%M%S");
-  if (auto from = row["start_time"].text(); from && now < *from) return false;
-  if (auto to = row["end_time"].text(); to && now > *to) return false;
+  Value from = row["start_time"], to = row["end_time"];
+  if (from.is_text() && now < *from.text()) return false;
+  if (to.is_text() && now > *to.text()) return false;
   return true;
 }
 
