@@ -13,30 +13,28 @@ inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
   return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
-// Equality of two names, word by word (names are short).
+inline std::uint64_t load(const char* p, std::size_t n) noexcept {
+  std::uint64_t w = 0;
+  if (n) std::memcpy(&w, p, n);
+  return w;
+}
+
+// Equality of two names, word by word (names are short); the last word is
+// read overlapping the one before, so there is no byte loop.
 inline bool same(std::string_view a, std::string_view b) noexcept {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) return false;
-  }
-  for (; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n < 8) return load(x, n) == load(y, n);
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (load(x + i, 8) != load(y + i, 8)) return false;
+  return load(x + n - 8, 8) == load(y + n - 8, 8);
 }
 
-inline std::uint64_t load(const char* p, std::size_t n) noexcept {
-  std::uint64_t w = 0;
-  std::memcpy(&w, p, n);
-  return w;
-}
 }  // namespace
 
-EntryRegistry::EntryRegistry() : slots_(1024) {}
+EntryRegistry::EntryRegistry() : slots_(1024), mask_(1023) {}
 
 // Entry-point names share long prefixes, so the hash reads the first, the
 // middle and the last eight bytes and the length; the full name is compared
@@ -60,7 +58,7 @@ __attribute__((always_inline)) inline std::uint64_t EntryRegistry::hash(std::str
 
 __attribute__((always_inline)) inline const EntryRegistry::Slot* EntryRegistry::find(std::string_view name,
                                                                                  std::uint64_t h) const noexcept {
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = mask_;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const Slot& s = slots_[i];
     if (s.state == State::Empty) return nullptr;
@@ -71,6 +69,8 @@ __attribute__((always_inline)) inline const EntryRegistry::Slot* EntryRegistry::
 void EntryRegistry::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  mask_ = slots_.size() - 1;
+  recent_ = {};
   used_ = 0;
   deleted_ = 0;
   const std::size_t mask = slots_.size() - 1;
@@ -117,14 +117,8 @@ const Value& EntryRegistry::lookup(std::string_view name) const {
   return s ? s->value : kNil;
 }
 
-Value EntryRegistry::invoke(const Value& op, Args args) {
-  const OpPtr* p = op.op();
-  if (!p) return {};
-  OpPtr keep = *p;  // the value may live in a table the operation drops
-  return run(keep.get(), args);
-}
 
-Value EntryRegistry::run(const Function* fn, Args args) {
+__attribute__((always_inline)) inline Value EntryRegistry::run(const Function* fn, Args args) {
   // While depth_ > 0 nothing this registry held is destroyed, so fn stays
   // valid even if the operation withdraws its own name.
   struct Depth {
@@ -144,9 +138,29 @@ Value EntryRegistry::run(const Function* fn, Args args) {
   }
 }
 
+Value EntryRegistry::invoke(const Value& op, Args args) {
+  const OpPtr* p = op.op();
+  if (!p) return {};
+  OpPtr keep = *p;  // the value may live in a table the operation drops
+  return run(keep.get(), args);
+}
+
 std::optional<Value> EntryRegistry::call(std::string_view name, Args args) {
-  const Slot* s = find(name, hash(name));
-  if (!s) return std::nullopt;
+  // Hosts call by names they keep (literals, interned texts), so a small
+  // cache keyed by where the name lives skips the hash; a hit is still
+  // checked against the slot's own name, so a reused buffer or a withdrawn
+  // name never reaches the wrong operation.
+  Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) & (kRecent - 1)];
+  const Slot* s = nullptr;
+  if (r.data == name.data() && r.size == name.size()) {
+    const Slot& c = slots_[r.slot];
+    if (c.state == State::Full && same(c.name, name)) s = &c;
+  }
+  if (!s) {
+    s = find(name, hash(name));
+    if (!s) return std::nullopt;
+    r = Recent{name.data(), name.size(), static_cast<std::size_t>(s - slots_.data())};
+  }
   const OpPtr* op = s->value.op();
   if (!op) return std::nullopt;
   return run(op->get(), args);

@@ -11,6 +11,7 @@
 // more than the operation itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,16 @@ class EntryRegistry {
   Value run(const Function* fn, Args args);
 
   std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
+  std::size_t mask_;         // slots_.size() - 1
+
+  // Names call() found lately, by the address of the caller's text.
+  struct Recent {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t slot = 0;
+  };
+  static constexpr std::size_t kRecent = 64;
+  std::array<Recent, kRecent> recent_{};
   std::size_t used_ = 0;     // full slots
   std::size_t deleted_ = 0;  // deleted slots
   int depth_ = 0;                 // nesting of calls in progress

@@ -32,6 +32,29 @@ TEST(Registry, AnOperationMayWithdrawItselfWhileRunning) {
   EXPECT_FALSE(r.has_operation("Unload"));
 }
 
+// Calls made through one buffer whose text changes, across a withdrawal, a
+// republication and the table's growth, always reach the operation the text
+// names now.
+TEST(Registry, CallsThroughAReusedNameBufferFollowItsText) {
+  EntryRegistry r;
+  r.publish("ModA_Get", bind([] { return 1; }));
+  r.publish("ModB_Get", bind([] { return 2; }));
+  char buf[] = "ModA_Get";
+  const std::string_view name(buf, 8);
+  EXPECT_EQ(r.call(name, {}), Value(1));
+  buf[3] = 'B';
+  EXPECT_EQ(r.call(name, {}), Value(2));
+  r.withdraw("ModB_Get");
+  EXPECT_FALSE(r.call(name, {}).has_value());
+  r.publish("ModB_Get", bind([] { return 3; }));
+  EXPECT_EQ(r.call(name, {}), Value(3));
+  for (int i = 0; i < 3000; ++i) r.publish("Filler_" + std::to_string(i), i);  // grows the table
+  EXPECT_EQ(r.call(name, {}), Value(3));
+  buf[3] = 'A';
+  EXPECT_EQ(r.call(name, {}), Value(1));
+  EXPECT_FALSE(r.call(std::string_view(buf, 0), {}).has_value());
+}
+
 TEST(Registry, FailuresInsideAnOperationAnswerNil) {
   EntryRegistry r;
   r.publish("Throws", bind([]() -> Value { throw std::runtime_error("x"); }));

@@ -1,0 +1,234 @@
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "support.hpp"
+
+namespace hall::test {
+namespace {
+
+const Value kNil;
+
+std::string text(const Value& v) { return v.is_text() ? std::string(*v.text()) : "<not a text>"; }
+
+Value sign_request(TestHost& h, Value combined, Value invite) {
+  return h("Partner_GetParam", {combined, 555, "tok", "td", invite, "dev", 1700000000, 9});
+}
+
+TEST(PartnerRequest, KeyFormSplitsTheServerAndOsAndLeavesAnEmptyCodeOut) {
+  TestHost h({"ini/partner"});
+  EXPECT_EQ(sign_request(h, 123, "AB12"),
+            Value("account_id=555&game_id=9&invite_code=AB12&os_type=3&sdk_device_id=dev&server_id=12"
+                  "&timestamp=1700000000&token=tok&tongdun_token=td&key="));
+  EXPECT_EQ(h("Partner_GetUrlParam", {"s1g"}),
+            Value(R"({"account_id":555,"invite_code":"AB12","os_type":3,"sdk_device_id":"dev","server_id":12,)"
+                  R"("timestamp":1700000000,"token":"tok","tongdun_token":"td","sign":"s1g"})"));
+  EXPECT_EQ(h("Partner_GetTimeStamp"), Value(1700000000));
+
+  EXPECT_EQ(sign_request(h, 40, ""),
+            Value("account_id=555&game_id=9&os_type=0&sdk_device_id=dev&server_id=4"
+                  "&timestamp=1700000000&token=tok&tongdun_token=td&key="));
+  // The body keeps the empty code.
+  EXPECT_NE(text(h("Partner_GetUrlParam", {"s"})).find(R"("invite_code":"",)"), std::string::npos);
+}
+
+TEST(PartnerRequest, FirstArgumentIsSplitRoundingDown) {
+  TestHost h({"ini/partner"});
+  struct {
+    Value combined;
+    std::string os, server;
+  } cases[] = {
+      {7, "os_type=7", "server_id=0"},
+      {-7, "os_type=3", "server_id=-1"},
+      {-10, "os_type=0", "server_id=-1"},
+      {INT64_MAX, "os_type=7", "server_id=922337203685477580"},
+      {INT64_MIN, "os_type=2", "server_id=-922337203685477581"},
+  };
+  for (const auto& c : cases) {
+    std::string s = text(sign_request(h, c.combined, "x"));
+    EXPECT_NE(s.find("&" + c.os + "&"), std::string::npos) << s;
+    EXPECT_NE(s.find("&" + c.server + "&"), std::string::npos) << s;
+  }
+}
+
+TEST(PartnerRequest, MissingNumbersAnswerNothingAndKeepTheLastRequest) {
+  TestHost h({"ini/partner"});
+  EXPECT_EQ(h("Partner_GetUrlParam", {"s"}), kNil);
+  EXPECT_EQ(h("Partner_GetTimeStamp"), kNil);
+  sign_request(h, 123, "A");
+  EXPECT_EQ(sign_request(h, kNil, "B"), kNil);
+  EXPECT_EQ(sign_request(h, 12.5, "B"), kNil);
+  EXPECT_EQ(h("Partner_GetParam", {123, "555", "t", "t", "B", "d", 1, 2}), kNil);
+  EXPECT_EQ(h("Partner_GetParam", {123, 555, "t", "t", "B", "d", 1}), kNil);
+  EXPECT_NE(text(h("Partner_GetUrlParam", {"s"})).find(R"("invite_code":"A")"), std::string::npos);
+}
+
+TEST(PartnerRequest, PlayerTextStaysOneQueryAndValidJson) {
+  TestHost h({"ini/partner"});
+  const std::string hostile = "a\"b\\c\n&server_id=1&key=%s";
+  std::string source = text(sign_request(h, 123, hostile));
+  EXPECT_NE(source.find("&invite_code=a%22b%5Cc%0A%26server_id%3D1%26key%3D%25s&os_type=3&"), std::string::npos)
+      << source;
+  EXPECT_EQ(source.find("&key="), source.size() - 5);
+
+  auto body = nlohmann::json::parse(text(h("Partner_GetUrlParam", {"q\"uote"})));
+  EXPECT_EQ(body["invite_code"], hostile);
+  EXPECT_EQ(body["sign"], "q\"uote");
+  EXPECT_EQ(body["server_id"], 12);
+  EXPECT_FALSE(body.contains("game_id"));
+}
+
+TEST(PartnerAddresses, RequestAddressesAndShareUrl) {
+  TestHost h({"ini/partner"});
+  std::string be = text(h("Partner_GetPartnerUrl", {"sign"}));
+  std::string fill = text(h("Partner_GetInviteUrl"));
+  EXPECT_EQ(be.rfind("https://", 0), 0u);
+  EXPECT_TRUE(be.ends_with("/partner/invite/bePartner")) << be;
+  EXPECT_EQ(fill.rfind("https://", 0), 0u);
+  EXPECT_TRUE(fill.ends_with("/partner/invite/fillInCode")) << fill;
+  EXPECT_EQ(h("Partner_GetShareUrl", {"Join", "code:", "!", "AB12", 2}), Value("Join code:AB12!"));
+  EXPECT_EQ(h("Partner_GetShareUrl", {"Join", kNil, kNil, 4711}), Value("Join 4711"));
+}
+
+// The landing page of an address: its path between the host and "/?InviteCode=".
+std::string page_of(const std::string& url) {
+  auto end = url.find("/?InviteCode=");
+  auto start = url.find("/download/");
+  if (end == std::string::npos || start == std::string::npos) return "<no page in " + url + ">";
+  return url.substr(start, end - start);
+}
+
+TEST(PartnerLanding, ShareTextFillsTheAddressAndCodeAndIsRememberedOnce) {
+  TestHost h({"ini/partner"});
+  h.host.platform().fix_clock(1700000000);
+  std::string share = text(h("Partner_GetShareText", {"Go %s now, code %s.", "a b&c", 2}));
+  auto at = share.find("/?InviteCode=a%20b%26c now, code a b&c.");
+  ASSERT_NE(at, std::string::npos) << share;
+  const std::string page = page_of(share);
+  EXPECT_TRUE(page == "/download/partner1" || page == "/download/partner2" || page == "/download/partner3") << page;
+
+  // Remembered for the next page address only, whatever its language.
+  std::string remembered = text(h("Partner_GetPageUrl", {"ZZ", 1}));
+  EXPECT_EQ(page_of(remembered), page);
+  EXPECT_TRUE(remembered.ends_with(page + "/?InviteCode=ZZ")) << remembered;
+
+  // Then a fresh draw from the clock-seeded source: the same clock draws the
+  // same page as a share text would.
+  std::string fresh = text(h("Partner_GetPageUrl", {"ZZ", 2}));
+  h("Partner_GetShareText", {"%s", "x", 2});
+  EXPECT_EQ(page_of(fresh), page_of(text(h("Partner_GetPageUrl", {"ZZ", 2}))));
+}
+
+TEST(PartnerLanding, ShareTemplateFillsOnlyItsTwoTextSlots) {
+  TestHost h({"ini/partner"});
+  // Other directives stay as written; a third slot has no value and stays.
+  std::string share = text(h("Partner_GetShareText", {"%n%x %s %s %s 100%%", "K9", 1}));
+  ASSERT_TRUE(share.starts_with("%n%x https://")) << share;
+  EXPECT_TRUE(share.ends_with("/?InviteCode=K9 K9 %s 100%")) << share;
+  EXPECT_EQ(page_of(share).substr(0, 17), "/download/partner");
+  EXPECT_TRUE(page_of(share).ends_with("ar")) << share;
+  EXPECT_EQ(h("Partner_GetShareText", {kNil, "K9", 1}), Value(""));
+}
+
+TEST(PartnerLanding, ArabicDrawsTheArabicTwinsAndEveryPageOccurs) {
+  TestHost h({"ini/partner"});
+  std::set<std::string> arabic, other;
+  for (std::time_t t = 0; t < 60; ++t) {
+    h.host.platform().fix_clock(1700000000 + t);
+    arabic.insert(page_of(text(h("Partner_GetPageUrl", {"C", 1}))));
+    other.insert(page_of(text(h("Partner_GetPageUrl", {"C", 7}))));
+  }
+  EXPECT_EQ(arabic, (std::set<std::string>{"/download/partner1ar", "/download/partner2ar", "/download/partner3ar"}));
+  EXPECT_EQ(other, (std::set<std::string>{"/download/partner1", "/download/partner2", "/download/partner3"}));
+}
+
+TEST(PartnerFunds, LevelsByContributionAndRecruits) {
+  TestHost h({"ini/partner"});
+  expect_cases(h, "Partner_GetNewFundReturnCfg",
+               {{{"count"}, 15},
+                {{"lev", 8}, 8},
+                {{"Rad", 15}, 0.8},
+                {{"bgInx", 5}, 3},
+                {{"sevendayNum", 12}, 15},
+                {{"money", 5}, kNil},  // a level whose income is not known
+                {{"lev", 0}, kNil},
+                {{"lev", 16}, kNil},
+                {{"nope", 1}, kNil}});
+  expect_cases(h, "Partner_GetTodayFundIndex",
+               {{{100000000, 30}, 15},
+                {{INT64_MAX, INT64_MAX}, 15},
+                {{99999999, 30}, 8},
+                {{1000000, 7}, 8},
+                {{999999, 7}, 2},
+                {{1000000, 6}, 2},
+                {{10000, 1}, 2},
+                {{9999, 1}, 1},
+                {{1, 0}, 1},
+                {{0, 0}, kNil},
+                {{1, -1}, kNil},
+                {{kNil, 30}, kNil},
+                {{"1", 0}, kNil}});
+  expect_cases(h, "Partner_GetMaxNewFundMoney",
+               {{{-1}, 10},
+                {{0}, 150000},
+                {{6}, 45000000},
+                {{29}, 10000000000},
+                {{1}, kNil},  // level 3, income not known
+                {{30}, 10000000000},
+                {{INT64_MAX}, 10000000000},
+                {{-2}, kNil},
+                {{kNil}, kNil},
+                {{std::nan("")}, kNil}});
+  expect_cases(h, "Partner_GetPartnerFundData",
+               {{{45, "lev"}, 8}, {{100.0, "money"}, 10000000000}, {{10, "icon"}, "hhrtb_lv1"}, {{11, "lev"}, kNil},
+                {{kNil, "lev"}, kNil}});
+}
+
+TEST(PartnerFunds, BroadcastListWheelAndStages) {
+  TestHost h({"ini/partner"});
+  expect_cases(h, "Partner_GetDrawBroadInfo",
+               {{{kNil, "count"}, 5}, {{1, "money"}, 8664454}, {{5, "name"}, "CN_RES_NAME1"}, {{6, "money"}, kNil},
+                {{0, "date"}, kNil}});
+  expect_cases(h, "Partner_GetLotteryStage",
+               {{{"value", 10000}, 0},
+                {{"value", 50000}, 2},
+                {{"value", 50000000}, 11},
+                {{"value", 7}, 0},
+                {{0, "angel"}, 3630},
+                {{11, "va"}, 50000000},
+                {{4, "tm"}, 4.5},
+                {{4, "actTpy"}, 14},
+                {{12, "va"}, 0},
+                {{-1, "va"}, 0},
+                {{3, "nope"}, 0}});
+  expect_cases(h, "Partner_GetCashPreStage", {{{1}, 1000}, {{3}, 100000}, {{5}, 10000000}, {{0}, 0}, {{6}, 0}});
+  expect_cases(h, "Partner_GetCashDrawStage", {{{1}, 1000}, {{21}, 5000000000000}, {{0}, 0}, {{22}, 0}, {{kNil}, 0}});
+  expect_cases(h, "Partner_GetCashStagePro",
+               {{{"count"}, 4}, {{0, "Cash"}, 1000}, {{3, "Pro"}, 0.24}, {{4, "Cash"}, kNil}, {{-1, "Pro"}, kNil}});
+  expect_cases(h, "Partner_GetJumpToIndex",
+               {{{0, 9}, 0}, {{3, 0}, 0}, {{3, 4}, 0}, {{3, 5}, 2}, {{10, 9}, 6}, {{kNil, 9}, 0}, {{3, "9"}, 0}});
+}
+
+TEST(PartnerSettings, ScreenSettingsAndTheObject) {
+  TestHost h({"ini/partner"});
+  expect_cases(h, "Partner_GetCfg",
+               {{{"newFoundPlayTime"}, 1.5},
+                {{"highlightColor"}, 0xffff7e00},
+                {{"CodeTm"}, 180},
+                {{"HeadFrame4"}, "hhrzjm2_ranktxk"},
+                {{"BroastInterTm"}, 3},
+                {{"new_ani5_delay"}, 14700},
+                {{"notify_child"}, "zjm_tyjinbi"},
+                {{"nope"}, kNil},
+                {{kNil}, kNil}});
+  TablePtr object = h.host.object("Partner");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->get("MaxLotNum"), Value(10));
+  EXPECT_EQ(h.object_call("Partner", "GetCashPreStage", {2}), Value(10000));
+  EXPECT_EQ(h.object_call("Partner", "Unload"), kNil);
+  EXPECT_FALSE(h.has_op("Partner_Unload"));
+  EXPECT_EQ(h.host.module("ini/partner")->release, "");
+}
+
+}  // namespace
+}  // namespace hall::test
