@@ -3,8 +3,9 @@
 // signed agent pages (the agent page, and the newer one that also carries
 // the host's token) and the rankings page. Each signed address is built in
 // two calls: the check-code call stores the player's fields and answers the
-// source with its "%s" slot; the address call takes the sign back. Also
-// publishes a writefile for "debug/operateweb.log".
+// source with its "%s" slot; the address call takes the sign back. The
+// window's sub-menu and limited-time tasks publish beside these
+// (ini/operateweb_menu). Also publishes a writefile for "debug/operateweb.log".
 //
 // Values placed into an address query are percent-encoded, so a ticket, a
 // device id or an account holding "&", "=" or "#" cannot split the query;
@@ -17,6 +18,7 @@
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
 #include "frame/text.hpp"
+#include "ini/operateweb_menu.hpp"
 
 namespace hall {
 
@@ -222,6 +224,7 @@ void load_operateweb_pages(ModuleBuilder& m, std::span<const EventPage> pages) {
   m.op("GetRankInfo", [](const Value& name) { return line_info(name); });
   // Releasing changes no state.
   m.op("Unload", [] {});
+  publish_operateweb_menu(m);
   m.release("OperateWeb_Unload");
   m.publish("writefile", file_writer(m.platform(), "debug/operateweb.log"));
 }

@@ -166,6 +166,9 @@ TEST(OperateWeb, ObjectHoldsTheOperations) {
                          "Unload"})
     EXPECT_TRUE(h.host.object("OperateWeb")->get(op).is_op()) << op;
   EXPECT_EQ(h.object_call("OperateWeb", "GetRankInfo", {"fontSize"}), Value(14));
+  // The sub-menu lookups stand in the same object and namespace.
+  EXPECT_EQ(h.object_call("OperateWeb", "GetSubMenuCount"), Value(1));
+  EXPECT_EQ(h("OperateWeb_GetSubMenuCount"), Value(1));
 }
 
 TEST(OperateWeb, WritefileWritesItsOwnLog) {
