@@ -48,6 +48,14 @@ Analytics_Cfg_GetEventInfo 1 "code" ""
 Analytics_Cfg_GetCustomEvent 4 "1.0.8.7" "1.0.0.1"
 OperateEvent_GetEventId 2
 OperateEvent_GetEventValue 2
+# A signed page: the generic mini-game page's text to sign and the host's
+# check code over it (this tool's signing key is empty); the customer service
+# of a logged-in Tagalog player, its text to sign and the payload finished
+# with a check code.
+WebCfg_GetCheckCode 1 11 22 33 "Bob" 44 55
+Cpp_Sign "112233Bob%s1044455"
+CustomServerCfg_GetCheckCode "1001" 7 2 31 "S31" "Bob" 5001 3
+CustomServerCfg_GetGameParam "0123456789abcdef0123456789abcdef"
 # A fast table: the starting hand Ace and King of spades, and the gauge's top.
 NewTexasPower_GetCardPower 0 1 12 1 11
 NewTexasPower_GetCardMaxPower 0

@@ -7,7 +7,7 @@ namespace hall {
 Host::Host() : Host(Options{}) {}
 
 Host::Host(Options options) {
-  if (options.publish_host_side) publish_host_side(registry_);
+  if (options.publish_host_side) publish_host_side(registry_, platform_);
 }
 
 bool Host::load(std::string_view path) {

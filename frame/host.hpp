@@ -64,5 +64,8 @@ class Host {
 
 // The stand-ins of the host's own names (frame/host_side.cpp).
 void publish_host_side(EntryRegistry& registry);
+// The same, with the names that need the host's platform (its signing key
+// and digest).
+void publish_host_side(EntryRegistry& registry, const Platform& platform);
 
 }  // namespace hall

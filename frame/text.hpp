@@ -20,4 +20,14 @@ std::string json_quote(std::string_view text);
 // other byte becomes %XX.
 std::string url_encode(std::string_view text);
 
+// The signed pages' form encoding: ASCII letters, digits, "." and "-" stay,
+// a blank becomes "+", every other byte "%" and two upper-case hex digits
+// (so "_" is %5F and each byte of a multi-byte character is encoded alone).
+std::string form_encode(std::string_view text);
+
+// A text placed into a one-slot template (a check-code source, an address
+// with an open slot): every "%" doubled, so the template's own "%s" stays its
+// only slot and, once filled, the text reads exactly as passed.
+std::string slot_literal(std::string_view text);
+
 }  // namespace hall

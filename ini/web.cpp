@@ -1,0 +1,168 @@
+// The generic in-game web pages by page type: the web view's frame and
+// fields, whether a page's entry shows at the present local time, the page's
+// address or the id of an address the game server's configuration holds,
+// the check-code source of a signed page (the host adds the check code to
+// the address itself) and the answer to page callbacks. Also publishes the
+// writefile of the customer-service module, "debug/customservice.log".
+#include <memory>
+#include <string>
+
+#include "frame/debug_log.hpp"
+#include "frame/host.hpp"
+#include "frame/text.hpp"
+
+namespace hall {
+
+namespace {
+
+// Page types.
+constexpr std::int64_t E_WEB_GAMEX = 1;
+constexpr std::int64_t E_WEB_DICE_GUIDE = 2;
+constexpr std::int64_t E_WEB_LINE = 3;
+constexpr std::int64_t E_WEB_OTHER = 4;
+constexpr std::int64_t E_WEB_CS = 5;
+constexpr std::int64_t E_WEB_RECHARGE = 6;
+constexpr std::int64_t E_WEB_MARK_SHOP = 7;
+constexpr std::int64_t E_WEB_WENJUAN = 106;
+
+constexpr std::int64_t kGameType = 104;
+
+struct Frame {
+  std::int64_t x, y, w, h;
+};
+
+// T_Web: a field left out (no frame, no show flag, "") is absent from the row.
+struct PageRow {
+  std::int64_t type;
+  std::optional<Frame> frame;
+  std::optional<std::int64_t> show;
+  std::string_view start_time, end_time;
+  std::optional<std::int64_t> portrait;
+  std::optional<std::int64_t> id_url;
+  std::string_view ani_section;
+};
+
+constexpr std::string_view kFrom = "20210101000000";
+constexpr std::string_view kTo = "20210428170000";
+
+constexpr PageRow kPages[] = {
+    {E_WEB_GAMEX, Frame{0, 0, 1334, 690}, 0, kFrom, kTo, {}, {}, ""},
+    {E_WEB_DICE_GUIDE, Frame{333, 88, 640, 460}, 0, kFrom, kTo, {}, {}, ""},
+    {E_WEB_LINE, {}, {}, "", "", 0, {}, ""},
+    {E_WEB_OTHER, Frame{0, 0, 1334, 750}, 1, "", "", {}, {}, "dominoty_cijibg"},
+    {E_WEB_CS, Frame{0, 0, 1334, 750}, 0, "", "", {}, {}, ""},
+    {E_WEB_RECHARGE, Frame{402, 90, 530, 570}, 1, kFrom, kTo, {}, {}, ""},
+    {E_WEB_MARK_SHOP, Frame{0, 0, 1334, 750}, 1, "", "", {}, 108, "dominoty_cijibg"},
+    {E_WEB_WENJUAN, {}, {}, "", "", {}, {}, "dominoty_cijibg"},
+};
+
+// Address ids the game server's configuration holds.
+constexpr std::string_view kRechargeEnglishId = "91";
+constexpr std::string_view kRechargeId = "94";
+constexpr std::string_view kOtherId = "95";
+constexpr std::string_view kLineId = "96";
+constexpr std::string_view kQuestionnaireId = "106";
+// English in the top-up service's own numbering.
+constexpr std::int64_t kRechargeEnglish = 3;
+
+// The guide site's host is a setting of the live deployment, not known here;
+// the address keeps its path.
+constexpr std::string_view kGuideHost = "";
+constexpr std::string_view kDiceGuidePath = "/guide/event/2022/video/vlm.shtml";
+
+Table page_table() {
+  Table pages;
+  for (const PageRow& r : kPages) {
+    Table row;
+    if (r.frame) {
+      row.set("x", r.frame->x);
+      row.set("y", r.frame->y);
+      row.set("w", r.frame->w);
+      row.set("h", r.frame->h);
+    }
+    row.set("show", Value(r.show));
+    if (!r.start_time.empty()) row.set("start_time", r.start_time);
+    if (!r.end_time.empty()) row.set("end_time", r.end_time);
+    row.set("Portrait", Value(r.portrait));
+    row.set("IdUrl", Value(r.id_url));
+    if (!r.ani_section.empty()) row.set("AniSection", r.ani_section);
+    pages.set(r.type, std::move(row));
+  }
+  return pages;
+}
+
+// T_WebData: the fields last signed; only the mini-game page keeps them.
+struct Signed {
+  std::int64_t game_type = kGameType;
+  std::int64_t account = 0, character = 0, server = 0, area = 0;
+  std::string name, source;
+};
+
+struct Web {
+  Table pages;
+  std::optional<Signed> gamex;
+};
+
+bool shown(const Web& w, const Platform& platform, const Value& type) {
+  Value row = w.pages.get(type);
+  if (!row.is_table()) return false;
+  std::string now = platform.local_time("%Y%m%d%H%M%S");
+  Value from = row["start_time"], to = row["end_time"];
+  if (from.is_text() && now < *from.text()) return false;
+  if (to.is_text() && now > *to.text()) return false;
+  return true;
+}
+
+Value url(const Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
+  if (type == E_WEB_RECHARGE) return language == kRechargeEnglish ? kRechargeEnglishId : kRechargeId;
+  if (type == E_WEB_OTHER) return kOtherId;
+  if (type == E_WEB_LINE) return kLineId;
+  if (type == E_WEB_DICE_GUIDE) return "https://" + std::string(kGuideHost) + std::string(kDiceGuidePath);
+  if (type == E_WEB_WENJUAN) return kQuestionnaireId;
+  if (!type) return {};
+  return w.pages.get(*type)["IdUrl"];
+}
+
+// Account id, character id, server id, name, the slot, 104, server number,
+// area number.
+std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> account,
+                       std::optional<std::int64_t> character, std::optional<std::int64_t> server,
+                       const Value& name, std::optional<std::int64_t> server_number,
+                       std::optional<std::int64_t> area) {
+  std::string n = name.is_text() || name.is_number() ? display_text(name) : std::string();
+  std::string source = std::to_string(account.value_or(0)) + std::to_string(character.value_or(0)) +
+                       std::to_string(server.value_or(0)) + slot_literal(n) + "%s" + std::to_string(kGameType) +
+                       std::to_string(server_number.value_or(0)) + std::to_string(area.value_or(0));
+  if (type == E_WEB_GAMEX)
+    w.gamex = Signed{kGameType, account.value_or(0), character.value_or(0), server.value_or(0), area.value_or(0),
+                     n, source};
+  return source;
+}
+
+}  // namespace
+
+void load_web(ModuleBuilder& m) {
+  auto w = std::make_shared<Web>();
+  w->pages = page_table();
+  const Platform* platform = &m.platform();
+  m.prefix("WebCfg_");
+  m.object("WebCfg");
+  m.op("GetShow", [w, platform](const Value& type) { return shown(*w, *platform, type); });
+  m.op("GetCheckCode", [w](std::optional<std::int64_t> type, std::optional<std::int64_t> account,
+                           std::optional<std::int64_t> character, std::optional<std::int64_t> server,
+                           const Value& name, std::optional<std::int64_t> server_number,
+                           std::optional<std::int64_t> area) {
+    return check_code(*w, type, account, character, server, name, server_number, area);
+  });
+  m.op("GetUrl", [w](std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
+    return url(*w, type, language);
+  });
+  m.op("GetJsCall", [] { return true; });
+  m.op("GetInfo", [w](const Value& type, const Value& field, const Value& fallback) {
+    Value v = w->pages.get(type)[field];
+    return v.is_nil() ? fallback : v;
+  });
+  m.publish("writefile", file_writer(m.platform(), "debug/customservice.log"));
+}
+
+}  // namespace hall
