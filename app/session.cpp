@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "frame/json.hpp"
+#include "frame/text.hpp"
 
 namespace hall::tool {
 
@@ -122,19 +123,6 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::optional<Value> parse_number(std::string_view t) {
-  std::int64_t i = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
-  if (ec == std::errc() && p == t.data() + t.size()) return Value(i);
-  // Reals: digits, sign, point and exponent only (no "inf", "nan" or hex).
-  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
-  if (t.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
-  std::string s(t);
-  char* end = nullptr;
-  double d = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return std::nullopt;
-  return Value(d);
-}
 
 }  // namespace
 
@@ -168,7 +156,7 @@ std::optional<Value> parse_argument(std::string_view token, std::string& error) 
     error = "unterminated text " + std::string(token);
     return std::nullopt;
   }
-  if (auto n = parse_number(token)) return n;
+  if (auto n = parse_decimal(token)) return n;
   error = "malformed argument '" + std::string(token) + "' (use a number, \"text\", true, false or nil)";
   return std::nullopt;
 }

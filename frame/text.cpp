@@ -1,6 +1,9 @@
 #include "frame/text.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace hall {
@@ -69,6 +72,19 @@ std::string slot_literal(std::string_view text) {
     if (c == '%') out.push_back('%');
   }
   return out;
+}
+
+std::optional<Value> parse_decimal(std::string_view t) {
+  std::int64_t i = 0;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
+  if (ec == std::errc() && p == t.data() + t.size()) return Value(i);
+  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  if (t.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+  std::string s(t);
+  char* end = nullptr;
+  double d = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(d)) return std::nullopt;
+  return Value(d);
 }
 
 }  // namespace hall

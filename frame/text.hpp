@@ -2,6 +2,7 @@
 // string escaping and URL query encoding of player text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,10 @@ std::string form_encode(std::string_view text);
 // with an open slot): every "%" doubled, so the template's own "%s" stays its
 // only slot and, once filled, the text reads exactly as passed.
 std::string slot_literal(std::string_view text);
+
+// A decimal number written as a text: an integer when it is one, else a
+// finite real (digits, sign, point and exponent only; no "inf", "nan" or
+// hex); nothing for any other text.
+std::optional<Value> parse_decimal(std::string_view text);
 
 }  // namespace hall

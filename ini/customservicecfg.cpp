@@ -79,16 +79,7 @@ std::optional<Value> text_number(std::string_view t) {
   auto from = t.find_first_not_of(kBlanks);
   if (from == std::string_view::npos) return std::nullopt;
   t = t.substr(from, t.find_last_not_of(kBlanks) - from + 1);
-  std::int64_t i = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), i);
-  if (ec == std::errc() && p == t.data() + t.size()) return Value(i);
-  if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
-  if (t.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
-  std::string s(t);
-  char* end = nullptr;
-  double d = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(d)) return std::nullopt;
-  return Value(d);
+  return parse_decimal(t);
 }
 
 // The pieces of a text at each occurrence of sep, empty pieces kept.
