@@ -178,9 +178,9 @@ TEST(Slot, ReelScreenStartsOnFifteenSymbols) {
             (std::vector<std::string>{"100", "50", "20", "10", "5"}));
   // Picture names carry one "%d" slot for the symbol code or digit.
   for (const char* key : {"Icon", "DingNum", "NewNum"}) {
-    std::string_view pic = *h("Slot_GetSlot", {24401, key}).text();
+    std::string pic(*h("Slot_GetSlot", {24401, key}).text());
     EXPECT_EQ(pic.find("%d"), pic.rfind("%d")) << key;
-    EXPECT_NE(pic.find("%d"), std::string_view::npos) << key;
+    EXPECT_NE(pic.find("%d"), std::string::npos) << key;
   }
   expect_cases(h, "Slot_GetSlot", {{{24401, "ListIconW"}, -100},
                                    {{24401, "DlgBgFullY"}, -68},
