@@ -182,4 +182,49 @@ Value card_art() {
   return Value(std::move(t));
 }
 
+// ---- The cowboy and poker-master tables ----
+
+namespace {
+
+constexpr std::int64_t kSideBetCoinMachine = 1;
+constexpr std::int64_t kSideBetPremiumMachine = 2;
+
+constexpr Machine kSideBetMachines[] = {
+    {kSideBetCoinMachine, kMoney},
+    {kSideBetPremiumMachine, kEMoney},
+};
+constexpr RateRow kSideBetLadders[] = {
+    {kSideBetCoinMachine, kCoinLadder},
+    {kSideBetPremiumMachine, kPremiumLadder},
+};
+constexpr AmountRow kSideBetMax[] = {
+    {kSideBetCoinMachine, kCoinBetMax},
+    {kSideBetPremiumMachine, kPremiumBetMax},
+};
+constexpr IconRow kSideBetIcons[] = {
+    {kSideBetCoinMachine, kCoinLadder, kTableChipIcons},
+    {kSideBetPremiumMachine, kPremiumLadder, kTableChipIcons},
+};
+constexpr RateRow kSideBetThresholds[] = {
+    {kSideBetCoinMachine, kSideBetCoinThresholds},
+    {kSideBetPremiumMachine, kPremiumThresholds},
+};
+
+}  // namespace
+
+void put_side_bet_table(ModuleBuilder& m) {
+  put_money_types(m);
+  m.field("MACHINE", machine_records(kSideBetMachines));
+  m.field("CHIP", chip_rates("DICE_CHIP_RATE_"));
+  m.field("Bet", rate_rows(kSideBetLadders));
+  m.field("BetMax", amount_rows(kSideBetMax));
+  m.field("BetIcon", icon_rows(kSideBetIcons));
+  m.field("Transition", rate_names(kCardChipEffects));
+  m.field("Rate", rate_rows(kSideBetThresholds));
+  m.field("Spine", card_art());
+  m.object_op("GetRate", [](std::optional<std::int64_t> machine, const Value& wealth) {
+    return recommend_rate(kSideBetThresholds, machine, wealth);
+  });
+}
+
 }  // namespace hall::betting

@@ -152,6 +152,20 @@ Value area_ids(std::span<const BetArea> areas);
 // BetOdds: machine id -> area id -> odds, for the two machines.
 Value area_odds(std::span<const BetArea> areas, std::int64_t coin_machine, std::int64_t premium_machine);
 
+// ---- The cowboy and poker-master tables ----
+
+// Both run machine 1 for gold coins and machine 2 for the premium currency,
+// with baccarat's ladders, ceilings, icons and button effects; their coin
+// thresholds start a tenth lower than baccarat's.
+inline constexpr Amounts kSideBetCoinThresholds = {10000000, 100000000, 1000000000, 10000000000, 100000000000};
+
+// Puts into the current object the fields the two tables share, with the
+// same values (MONEY, EMONEY, MACHINE, CHIP with the DICE_CHIP_RATE_ names,
+// Bet, BetMax, BetIcon by machine id, Transition, Rate, Spine), and their one
+// operation GetRate(idMachine, HeroMoney): the recommendation over Rate, 1
+// for a machine other than 1 and 2.
+void put_side_bet_table(ModuleBuilder& m);
+
 // Spine, the card art: suit 0 to 3 (hearts, spades, clubs, diamonds: "hongxin",
 // "heitao", "meihua", "fangkuai") -> rank index 1 to 13 (ace first: "A", "2"
 // to "10", "J", "Q", "K") -> the suit word followed by the rank text.
