@@ -380,12 +380,11 @@ constexpr BossLook kBossLookData[] = {
 // coin machine, 2 on a premium-currency machine, 3 on an item machine.
 constexpr std::int64_t kNumType[] = {6, 4, 5, 5};
 
+// The number colour is 0x00FFFFFF, alpha byte 0, in every style.
 Table number_style(const Position& at, std::int64_t num_type) {
-  return Table{
-      {"NumX", at.x},     {"NumY", at.y},        {"NumZ", at.z},     {"NumColor", 0x00FFFFFF},  // alpha byte 0
-      {"NumMultiple", 1}, {"Delay", 300},        {"RandOffset", 30}, {"ShowWay", 0},
-      {"JabaliHurt", 0},  {"NumType", num_type},
-  };
+  return Table{{"NumX", at.x},       {"NumY", at.y},        {"NumZ", at.z},     {"NumColor", 0x00FFFFFF},
+               {"NumMultiple", 1},   {"Delay", 300},        {"RandOffset", 30}, {"ShowWay", 0},
+               {"JabaliHurt", 0},    {"NumType", num_type}};
 }
 
 // Look -> record with the named fields and number kinds 0 to 3 -> style.
