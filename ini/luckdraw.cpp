@@ -30,7 +30,7 @@ constexpr Setting kSettings[] = {
     {"quickspeed", 100, ""},
     {"slowspeed", 500, ""},
     {"effectname", 0, "sl_kuangxuan"},
-    {"levlimit", 15, ""},        // the player level from which the draw button shows
+    {"levlimit", 15, ""},         // the player level from which the draw button shows
     {"delayclosedlg", 3000, ""},  // ms before the draw window closes
     {"num", 6, ""},               // prize pools
 };

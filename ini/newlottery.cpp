@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/host.hpp"
 
@@ -26,7 +27,7 @@ constexpr std::int64_t kProgressMax = 100000;
 
 // The needle turns two full turns and 60 degrees a sector.
 constexpr std::int64_t needle_angle(std::int64_t sector) { return 720 + 60 * sector; }
-constexpr double kRotateTime = 5.5;   // seconds
+constexpr double kRotateTime = 5.5;       // seconds
 constexpr std::int64_t kRotateEase = 14;  // the host's easing code
 
 // The ranking's bands, in rank order, with what the preview shows of each:
@@ -99,9 +100,9 @@ Value named(std::span<const Named> rows, std::optional<std::string_view> name) {
 }
 
 struct Tables {
-  Table info;      // NewLotteryInfo
-  Table needle;    // RaffleLottery
-  Table preview;   // RankRewardRivew: kind -> {count, rows 0 to 11}
+  Table info;     // NewLotteryInfo
+  Table needle;   // RaffleLottery
+  Table preview;  // RankRewardRivew: kind -> rows 0 to 11 with their count
 };
 
 Tables build() {
@@ -123,15 +124,13 @@ Tables build() {
   t.needle.set("RotateEase", kRotateEase);
 
   for (std::int64_t kind = 0; kind < kKinds; ++kind) {
-    Table rows;
-    for (std::int64_t b = 0; b < kBandCount; ++b) {
-      const Band& band = kBands[b];
+    std::vector<Value> rows;
+    for (const Band& band : kBands) {
       Table row{{"RewardImg", band.image}, {"Value", band.prize[kind]}};
       if (!band.caption.empty()) row.set("NoStr", band.caption);
-      rows.set(b, Value(std::move(row)));
+      rows.emplace_back(std::move(row));
     }
-    rows.set("count", kBandCount);
-    t.preview.set(kind, Value(std::move(rows)));
+    t.preview.set(kind, Value(list_from_0(rows, "count")));
   }
   return t;
 }
@@ -153,14 +152,11 @@ void load_newlottery(ModuleBuilder& m) {
     return key.is_nil() ? v : v[key];
   });
   m.op("GetLotteryInfo", [s](const Value& key) { return s->needle.get(key); });
-  m.op("GetNewLotteryRewardIndex",
-       [s](const Value& level) { return s->info.get("RewardLev")[level]; });
-  m.op("GetNewLotteryRewardLev",
-       [s](const Value& sector_from_1) { return s->info.get("RewardIndex")[sector_from_1]; });
+  m.op("GetNewLotteryRewardIndex", [s](const Value& level) { return s->info.get("RewardLev")[level]; });
+  m.op("GetNewLotteryRewardLev", [s](const Value& sector_from_1) { return s->info.get("RewardIndex")[sector_from_1]; });
 
-  // The prize of a rank. The ranking pays what its preview announces: every
-  // rank of a band gets the band's announced amount (kind 0 from rank 1 to 76
-  // as the ranking's own rows give it).
+  // The prize of a rank: the ranking pays what its preview announces, so
+  // every rank of a band gets the band's announced amount.
   m.op("GetRankReward", [](std::optional<std::int64_t> kind, std::optional<std::int64_t> rank) -> Value {
     std::int64_t band = band_of(rank);
     if (!valid_kind(kind) || band == 0) return {};

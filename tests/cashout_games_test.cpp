@@ -56,8 +56,17 @@ TEST_F(CashOutGame, RocketMultipliersRunFromX11ToX1000) {
   }
   EXPECT_EQ(rates[1], Value(11000));
   EXPECT_EQ(rates[36], Value(10000000));
-  expect("Rocket", "GetRate", {{{1}, 11000}, {{9}, 19000}, {{10}, 20000}, {{18}, 100000}, {{36}, 10000000},
-                               {{0}, 10000}, {{37}, 10000}, {{-1}, 10000}, {{}, 10000}, {{1.5}, 10000}});
+  expect("Rocket", "GetRate",
+         {{{1}, 11000},
+          {{9}, 19000},
+          {{10}, 20000},
+          {{18}, 100000},
+          {{36}, 10000000},
+          {{0}, 10000},
+          {{37}, 10000},
+          {{-1}, 10000},
+          {{}, 10000},
+          {{1.5}, 10000}});
   for (std::int64_t i = 1; i <= 36; ++i) expect("Rocket", "GetRate", {{{i}, rates[i]}});
   Value range = field("Rocket", "RoadRange");
   EXPECT_EQ(range.table()->length(), 4);
@@ -67,76 +76,60 @@ TEST_F(CashOutGame, RocketMultipliersRunFromX11ToX1000) {
 }
 
 TEST_F(CashOutGame, MouseRecommendsByHalfOpenBands) {
-  expect("Mouse", "GetRecommend", {
-                                      {{9999999}, 1},
-                                      {{9999999, false}, 1},
-                                      {{10000000}, 2},
-                                      {{99999999}, 2},
-                                      {{100000000}, 3},
-                                      {{1000000000}, 4},
-                                      {{9999999999}, 4},
-                                      {{10000000000}, 5},
-                                      {{0}, 1},
-                                      {{9999999.5}, 1},
-                                      {{999, true}, 1},
-                                      {{1000, true}, 2},
-                                      {{4999, 1}, 2},  // any flag other than nil and false
-                                      {{5000, 0}, 3},
-                                      {{49999, "yes"}, 4},
-                                      {{50000, true}, 5},
-                                      {{-5}, 5},  // a negative wealth falls to 5
-                                      {{-5, true}, 5},
-                                      {{-0.5}, 5},
-                                      {{INT64_MAX}, 5},
-                                      {{kInf}, 5},
-                                      {{}, 1},  // no wealth
-                                      {{{}, true}, 1},
-                                      {{kNaN}, 1},
-                                      {{"100"}, 1},
-                                  });
+  expect("Mouse", "GetRecommend",
+         {
+             {{9999999}, 1},    {{9999999, false}, 1}, {{10000000}, 2},    {{99999999}, 2}, {{100000000}, 3},
+             {{1000000000}, 4}, {{9999999999}, 4},     {{10000000000}, 5}, {{0}, 1},        {{9999999.5}, 1},
+             {{999, true}, 1},  {{1000, true}, 2},     {{4999, 1}, 2},  // any flag other than nil and false
+             {{5000, 0}, 3},    {{49999, "yes"}, 4},   {{50000, true}, 5}, {{-5}, 5},  // a negative wealth falls to 5
+             {{-5, true}, 5},   {{-0.5}, 5},           {{INT64_MAX}, 5},   {{kInf}, 5},     {{}, 1},  // no wealth
+             {{{}, true}, 1},   {{kNaN}, 1},           {{"100"}, 1},
+         });
   EXPECT_EQ(field("Mouse", "RateText").table()->length(), 10);
   EXPECT_EQ(field("Mouse", "RateText")[10], Value("x350"));
   EXPECT_EQ(field("Mouse", "BetDatas")[5], Value(100000000));
 }
 
 TEST_F(CashOutGame, MinesChipsAndRecommendation) {
-  expect("mines", "GetBetChipLev", {
-                                       {{50, 1}, 4},
-                                       {{1, 1}, 1},
-                                       {{100, 1}, 5},
-                                       {{50, 0}, {}},
-                                       {{10000, 0}, 1},
-                                       {{100000000, 0}, 5},
-                                       {{10000, 1}, {}},
-                                       {{50, 2}, {}},
-                                       {{50, {}}, {}},
-                                       {{{}, 1}, {}},
-                                   });
-  expect("mines", "GetRecommandChipLev", {
-                                             {{10000000, 0}, 1},
-                                             {{10000001, 0}, 2},
-                                             {{1000000000, 0}, 3},
-                                             {{10000000000, 0}, 4},
-                                             {{10000000001, 0}, 5},
-                                             {{INT64_MAX, 0}, 5},
-                                             {{-1, 0}, 1},
-                                             {{50000, 1}, 4},
-                                             {{50001, 1}, 5},
-                                             {{1000, 1}, 1},
-                                             {{1001, 1}, 2},
-                                             {{50001, 7}, 5},  // any other money type: the premium bands
-                                             {{5000, {}}, 2},
-                                             {{50001, "0"}, 5},
-                                             {{10000001, 0.0}, 2},
-                                             {{{}, 0}, 1},  // a wealth that is not a number
-                                             {{kNaN, 1}, 1},
-                                         });
+  expect("mines", "GetBetChipLev",
+         {
+             {{50, 1}, 4},
+             {{1, 1}, 1},
+             {{100, 1}, 5},
+             {{50, 0}, {}},
+             {{10000, 0}, 1},
+             {{100000000, 0}, 5},
+             {{10000, 1}, {}},
+             {{50, 2}, {}},
+             {{50, {}}, {}},
+             {{{}, 1}, {}},
+         });
+  expect("mines", "GetRecommandChipLev",
+         {
+             {{10000000, 0}, 1},
+             {{10000001, 0}, 2},
+             {{1000000000, 0}, 3},
+             {{10000000000, 0}, 4},
+             {{10000000001, 0}, 5},
+             {{INT64_MAX, 0}, 5},
+             {{-1, 0}, 1},
+             {{50000, 1}, 4},
+             {{50001, 1}, 5},
+             {{1000, 1}, 1},
+             {{1001, 1}, 2},
+             {{50001, 7}, 5},  // any other money type: the premium bands
+             {{5000, {}}, 2},
+             {{50001, "0"}, 5},
+             {{10000001, 0.0}, 2},
+             {{{}, 0}, 1},  // a wealth that is not a number
+             {{kNaN, 1}, 1},
+         });
   EXPECT_EQ(field("mines", "MONEY_TYPE")["GOLD"], Value(0));
   EXPECT_EQ(field("mines", "MONEY_TYPE")["EMONEY"], Value(1));
 }
 
 TEST_F(CashOutGame, OneMineStepsPayNinetySevenPercentOfTheFairMultiplier) {
-  const double given[24] = {1.01, 1.05, 1.10, 1.15, 1.21, 1.27, 1.34, 1.42, 1.51, 1.61, 1.73, 1.86,
+  const double given[24] = {1.01, 1.05, 1.10, 1.15, 1.21, 1.27, 1.34, 1.42, 1.51, 1.61, 1.73,  1.86,
                             2.02, 2.20, 2.42, 2.69, 3.03, 3.46, 4.04, 4.85, 6.06, 8.08, 12.12, 24.25};
   Value steps = field("mines", "BetRate")[1];
   ASSERT_EQ(steps.table()->length(), 24);
@@ -148,19 +141,20 @@ TEST_F(CashOutGame, OneMineStepsPayNinetySevenPercentOfTheFairMultiplier) {
     EXPECT_LE(rate, fair + 1e-9) << k;
     EXPECT_GT(rate, fair - 0.01) << k;
   }
-  expect("mines", "GetBetRateInfo", {
-                                        {{1, 3, "rate"}, "1.10"},
-                                        {{1, 24, "rate"}, "24.25"},
-                                        {{1, 1, "rate"}, "1.01"},
-                                        {{1, 20, "rate"}, "4.85"},
-                                        {{1, 14, "rate"}, "2.20"},
-                                        {{1, 1, "fontsize"}, 22},
-                                        {{1, 25, "rate"}, {}},
-                                        {{1, 0, "rate"}, {}},
-                                        {{1, 1, "size"}, {}},
-                                        {{2, 1, "rate"}, {}},  // no row for two mines
-                                        {{{}, 1, "rate"}, {}},
-                                    });
+  expect("mines", "GetBetRateInfo",
+         {
+             {{1, 3, "rate"}, "1.10"},
+             {{1, 24, "rate"}, "24.25"},
+             {{1, 1, "rate"}, "1.01"},
+             {{1, 20, "rate"}, "4.85"},
+             {{1, 14, "rate"}, "2.20"},
+             {{1, 1, "fontsize"}, 22},
+             {{1, 25, "rate"}, {}},
+             {{1, 0, "rate"}, {}},
+             {{1, 1, "size"}, {}},
+             {{2, 1, "rate"}, {}},  // no row for two mines
+             {{{}, 1, "rate"}, {}},
+         });
 }
 
 TEST_F(CashOutGame, MultiplierText) {
@@ -181,7 +175,7 @@ TEST_F(CashOutGame, MultiplierText) {
              {{0.1234567}, "0.123456"},
              {{1.1000001}, "1.1"},
              {{-1.5}, "-1.50"},
-             {{0.1 + 0.2}, "0.30"},  // 14 significant digits
+             {{0.1 + 0.2}, "0.30"},              // 14 significant digits
              {{1e20}, "100000000000000000000"},  // plain decimal, no exponent
              {{1e-5}, "0.00001"},
              {{1e-9}, "0"},

@@ -71,7 +71,8 @@ TEST_F(ForestDance, ChipsAndIconsReadTheMachinesMoneyType) {
       expect("GetChipIcon", {{{machine, chip}, "tbmain_iconcm" + std::to_string(r)}});
     }
   expect("GetForestBetChipMax", {{{5}, 100000000000}, {{6}, 1000000}, {{7}, {}}, {{}, {}}});
-  expect("GetChipTransition", {{{1}, "act_kapaichouma10k"}, {{5}, "act_kapaichouma100M"}, {{0}, ""}, {{6}, ""}, {{}, ""}});
+  expect("GetChipTransition",
+         {{{1}, "act_kapaichouma10k"}, {{5}, "act_kapaichouma100M"}, {{0}, ""}, {{6}, ""}, {{}, ""}});
 }
 
 TEST_F(ForestDance, RateRecommendsByInclusiveBandsOnTheCoinMachineOnly) {

@@ -19,9 +19,9 @@ class LuckDraw : public ::testing::Test {
 
 TEST_F(LuckDraw, PublishesFiveNamesAndTheObject) {
   const ModuleRecord* m = h.host.module("ini/luckdraw");
-  EXPECT_EQ(m->names, (std::vector<std::string>{"LuckDraw_GetLuckDrawItemInfo", "LuckDraw_GetLuckDrawData",
-                                                "LuckDraw_GetLuckDrawMark", "LuckDraw_GetEffectPos",
-                                                "LuckDraw_Unload"}));
+  EXPECT_EQ(m->names,
+            (std::vector<std::string>{"LuckDraw_GetLuckDrawItemInfo", "LuckDraw_GetLuckDrawData",
+                                      "LuckDraw_GetLuckDrawMark", "LuckDraw_GetEffectPos", "LuckDraw_Unload"}));
   EXPECT_EQ(m->release, "LuckDraw_Unload");
   EXPECT_EQ(h.object_call("LuckDraw", "GetLuckDrawItemInfo", {2, 3, kDef}), Value(3320543));
 }

@@ -31,34 +31,24 @@ TEST_F(NewLottery, PrizeTextsFollowTheRankBands) {
   const std::string stem = "STR_HUODONG_DOMINO_ZHUANPAN_REWARD", def = "STR_DZ_LOTTERY_RANK_REWARD_DEFAULT";
   expect_cases(h, "NewLottery_GetRankRewardText",
                {
-                   {{0, 1}, stem + "1"},
-                   {{0, 3}, stem + "3"},
-                   {{0, 4}, stem + "4"},
-                   {{0, 5}, stem + "4"},
-                   {{0, 6}, stem + "5"},
-                   {{0, 100}, stem + "9"},
-                   {{0, 101}, stem + "10"},
-                   {{0, 500}, stem + "11"},
-                   {{0, 501}, stem + "12"},
-                   {{0, 1000}, stem + "12"},
-                   {{1, 1}, stem + "13"},
-                   {{1, 50}, stem + "20"},
-                   {{1, 501}, stem + "24"},
-                   {{1, 1000}, stem + "24"},
-                   {{0, 1001}, def},
-                   {{0, 0}, def},
-                   {{0, -3}, def},
-                   {{2, 1}, def},
-                   {{-1, 1}, def},
-                   {{{}, 1}, def},
-                   {{0, {}}, def},
-                   {{0, 1.5}, def},
+                   {{0, 1}, stem + "1"},    {{0, 3}, stem + "3"},
+                   {{0, 4}, stem + "4"},    {{0, 5}, stem + "4"},
+                   {{0, 6}, stem + "5"},    {{0, 100}, stem + "9"},
+                   {{0, 101}, stem + "10"}, {{0, 500}, stem + "11"},
+                   {{0, 501}, stem + "12"}, {{0, 1000}, stem + "12"},
+                   {{1, 1}, stem + "13"},   {{1, 50}, stem + "20"},
+                   {{1, 501}, stem + "24"}, {{1, 1000}, stem + "24"},
+                   {{0, 1001}, def},        {{0, 0}, def},
+                   {{0, -3}, def},          {{2, 1}, def},
+                   {{-1, 1}, def},          {{{}, 1}, def},
+                   {{0, {}}, def},          {{0, 1.5}, def},
                    {{0, "1"}, def},
                });
 }
 
 TEST_F(NewLottery, SectorsAndLevelsAreInverseMaps) {
-  expect_cases(h, "NewLottery_GetNewLotteryRewardIndex", {{{6}, 0}, {{1}, 1}, {{2}, 5}, {{0}, {}}, {{7}, {}}, {{{}}, {}}});
+  expect_cases(h, "NewLottery_GetNewLotteryRewardIndex",
+               {{{6}, 0}, {{1}, 1}, {{2}, 5}, {{0}, {}}, {{7}, {}}, {{{}}, {}}});
   expect_cases(h, "NewLottery_GetNewLotteryRewardLev", {{{1}, 6}, {{2}, 1}, {{6}, 2}, {{0}, {}}, {{7}, {}}});
   // Every level's sector, counted from 1, gives the level back; the sectors are all six.
   std::set<std::int64_t> sectors;
@@ -92,8 +82,9 @@ TEST_F(NewLottery, RaffleInfoReadsFieldsMapsAndEntries) {
 TEST_F(NewLottery, NeedleTurnsTwoTurnsAndSixtyDegreesASector) {
   for (std::int64_t sector = 0; sector < 6; ++sector)
     EXPECT_EQ(h("NewLottery_GetLotteryInfo", {"NeedleAngle" + std::to_string(sector)}), Value(720 + 60 * sector));
-  expect_cases(h, "NewLottery_GetLotteryInfo",
-               {{{"NeedleAngle5"}, 1020}, {{"RotateTime"}, 5.5}, {{"RotateEase"}, 14}, {{"NeedleAngle6"}, {}}, {{{}}, {}}});
+  expect_cases(
+      h, "NewLottery_GetLotteryInfo",
+      {{{"NeedleAngle5"}, 1020}, {{"RotateTime"}, 5.5}, {{"RotateEase"}, 14}, {{"NeedleAngle6"}, {}}, {{{}}, {}}});
 }
 
 TEST_F(NewLottery, RankPrizesPayWhatThePreviewAnnounces) {
@@ -159,12 +150,14 @@ TEST_F(NewLottery, PreviewRowsAnswerZeroForWhatTheyLack) {
 }
 
 TEST_F(NewLottery, TimesAndIcons) {
-  expect_cases(h, "NewLottery_GetRaffleTipsShowTime",
-               {{{"TextTip"}, 2}, {{"TextChange"}, 4}, {{"BCInterval"}, 9}, {{"BCMaintain"}, 20}, {{"x"}, {}}, {{}, {}}});
+  expect_cases(
+      h, "NewLottery_GetRaffleTipsShowTime",
+      {{{"TextTip"}, 2}, {{"TextChange"}, 4}, {{"BCInterval"}, 9}, {{"BCMaintain"}, 20}, {{"x"}, {}}, {{}, {}}});
   expect_cases(h, "NewLottery_GetRankChangeEffectTime",
                {{{"scrolltime"}, 0.5}, {{"movetime"}, 0.8}, {{"dropdelaytime"}, 0.2}, {{"TextTip"}, {}}, {{1}, {}}});
-  expect_cases(h, "NewLottery_GetTipIcon",
-               {{{0}, "dzzp_xindetips1"}, {{1}, "dzzp_xindetips2"}, {{2}, "dzzp_xindetips2"}, {{3}, {}}, {{-1}, {}}, {{}, {}}});
+  expect_cases(
+      h, "NewLottery_GetTipIcon",
+      {{{0}, "dzzp_xindetips1"}, {{1}, "dzzp_xindetips2"}, {{2}, "dzzp_xindetips2"}, {{3}, {}}, {{-1}, {}}, {{}, {}}});
 }
 
 }  // namespace
