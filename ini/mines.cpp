@@ -1,0 +1,137 @@
+// The mines game: the object mines that the mines screen holds. On a board of
+// 25 cells the player sweeps safe cells and takes out the multiplier reached.
+// The module publishes no entry points and has no release.
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "frame/host.hpp"
+#include "ini/betting_table.hpp"
+
+namespace hall {
+
+namespace {
+
+using namespace betting;
+
+constexpr std::int64_t kGold = 0;
+
+constexpr RateRow kBetChip[] = {
+    {kGold, kCoinLadder},  // 10,000 to 100,000,000, x10 a rate
+    {kEMoney, {1, 5, 10, 50, 100}},
+};
+
+// Inclusive bands; the fifth rate has no upper bound. Money type 0 reads the
+// coin bands, any other the premium ones.
+constexpr std::int64_t kNoBound = std::numeric_limits<std::int64_t>::max();
+constexpr RateRow kRecommendBands[] = {
+    {kGold, {10000000, 100000000, 1000000000, 10000000000, kNoBound}},
+    {kEMoney, {1000, 5000, 10000, 50000, kNoBound}},
+};
+
+constexpr std::int64_t kRepeatData[] = {10, 20, 50, 100, 200, 500, -1};  // -1 sweeps without limit
+
+constexpr std::int64_t kBoardCells = 25;
+constexpr std::int64_t kFontSize = 22;
+
+// The one-mine row: after k safe cells (1 to 24) the multiplier is
+// floor(100 x 0.97 x 25 / (25 - k)) / 100, computed in whole hundredths
+// (2425 / (25 - k)) so no rounding of 0.97 moves a step.
+constexpr std::int64_t one_mine_hundredths(std::int64_t k) { return 97 * kBoardCells / (kBoardCells - k); }
+static_assert(one_mine_hundredths(1) == 101 && one_mine_hundredths(20) == 485 && one_mine_hundredths(24) == 2425);
+// The rows for two mines or more are the game server's payouts and no rule
+// gives them: left out, so their steps answer no value.
+
+Value bet_rate() {
+  Table steps;
+  for (std::int64_t k = 1; k < kBoardCells; ++k)
+    steps.push(Value(Table{{"rate", static_cast<double>(one_mine_hundredths(k)) / 100}, {"fontsize", kFontSize}}));
+  Table rows;
+  rows.set(1, Value(std::move(steps)));
+  return Value(std::move(rows));
+}
+
+// The number in plain decimal with at most 14 significant digits (never an
+// exponent): 24.25 -> "24.25", 2 -> "2", 1e20 -> "100000000000000000000".
+std::string plain_decimal(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.13e", x);  // [-]d.ddddddddddddde[+-]XX
+  std::string s(buf);
+  std::string sign;
+  if (s[0] == '-') {
+    sign = "-";
+    s.erase(0, 1);
+  }
+  std::size_t e = s.find('e');
+  int exp = std::stoi(s.substr(e + 1));
+  std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (digits == "0") return "0";
+  const int n = static_cast<int>(digits.size());
+  if (exp < 0) return sign + "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
+  if (exp >= n - 1) return sign + digits + std::string(static_cast<std::size_t>(exp - (n - 1)), '0');
+  return sign + digits.substr(0, static_cast<std::size_t>(exp + 1)) + "." +
+         digits.substr(static_cast<std::size_t>(exp + 1));
+}
+
+void strip_trailing_zeros(std::string& s) {
+  while (!s.empty() && s.back() == '0') s.pop_back();
+}
+
+// The multiplier's display text: two decimals for short numbers, at most
+// seven characters of integer and decimals for long ones.
+std::string multiplier_text(double x) {
+  std::string text = plain_decimal(x);
+  std::size_t dot = text.find('.');
+  if (dot == std::string::npos) return text.size() <= 4 ? text + ".00" : text;
+  std::string whole = text.substr(0, dot);
+  std::string decimals = text.substr(dot + 1);
+  strip_trailing_zeros(decimals);
+  const std::size_t w = whole.size();
+  if (decimals.empty()) return w <= 4 ? whole + ".00" : whole;
+  if (w <= 4 && decimals.size() == 1) return whole + "." + decimals + "0";
+  if (w + decimals.size() <= 7) return whole + "." + decimals;
+  decimals = w < 7 ? decimals.substr(0, 7 - w) : std::string();
+  strip_trailing_zeros(decimals);
+  return decimals.empty() ? whole : whole + "." + decimals;
+}
+
+}  // namespace
+
+void load_mines(ModuleBuilder& m) {
+  m.object("mines");
+
+  m.field("MONEY_TYPE", Value(Table{{"GOLD", kGold}, {"EMONEY", kEMoney}}));
+  m.field("BetChip", rate_rows(kBetChip));
+  Table repeat;
+  for (std::int64_t r : kRepeatData) repeat.push(r);
+  m.field("RepeatData", Value(std::move(repeat)));
+  const Value rates = bet_rate();
+  m.field("BetRate", rates);
+
+  // The chip rate whose chip value of that money type equals the amount.
+  m.object_op("GetBetChipLev", [](std::optional<std::int64_t> chip, std::optional<std::int64_t> money_type) -> Value {
+    const RateRow* row = find_row(kBetChip, money_type);
+    if (!row || !chip) return {};
+    for (std::int64_t rate = 1; rate <= kRates; ++rate)
+      if (row->amounts[static_cast<std::size_t>(rate - 1)] == *chip) return rate;
+    return {};
+  });
+  // A wealth that is no number answers rate 1.
+  m.object_op("GetRecommandChipLev", [](const Value& wealth, const Value& money_type) {
+    return recommend_rate(kRecommendBands, money_type == Value(kGold) ? kGold : kEMoney, wealth);
+  });
+  m.object_op("GetBetRateInfo", [rates](const Value& mines, const Value& step, const Value& field) -> Value {
+    Value v = rates[mines][step][field];
+    if (field == Value("rate") && v.is_number()) return multiplier_text(*v.number());
+    return v;
+  });
+  // No value for anything but a finite number.
+  m.object_op("validateAndTruncateFloat", [](std::optional<double> x) -> Value {
+    if (!x || !std::isfinite(*x)) return {};
+    return multiplier_text(*x);
+  });
+}
+
+}  // namespace hall
