@@ -111,14 +111,14 @@ Value effect_cfg(const Value& effect_index, const Value& action_index, const Val
 // ------------------------------------------------------------ coin layouts
 
 // A coin's start, as an offset from the point where the shower starts, and
-// the effect it plays.
+// the effect it plays; the comments number the coins from 1.
 struct Coin {
   int64_t begin_x, begin_y;
   int64_t effect;
 };
 
 // CoinFlyLayout. Every layout's ripple waits 650 ms and its totalTime is 0.
-struct Layout {
+struct CoinFlyLayout {
   std::span<const Coin> coins;  // coins 1 to n
   int64_t end_x, end_y;         // every coin's end position
 };
@@ -126,27 +126,56 @@ constexpr int64_t kRippleDelay = 650;
 constexpr int64_t kTotalTime = 0;
 
 constexpr Coin kAchieveCoins[] = {
-    {0, 0, 1},  {30, 4, 2}, {60, 10, 3}, {80, 20, 4}, {70, 40, 5},  {90, 40, 6},  {30, 0, 7},
-    {-30, 50, 7}, {30, 50, 7}, {0, 30, 7}, {100, 0, 7}, {50, 25, 7}, {40, 30, 7}, {15, 20, 7},
+    {0, 0, 1},    // 1
+    {30, 4, 2},   // 2
+    {60, 10, 3},  // 3
+    {80, 20, 4},  // 4
+    {70, 40, 5},  // 5
+    {90, 40, 6},  // 6
+    {30, 0, 7},   // 7
+    {-30, 50, 7}, // 8
+    {30, 50, 7},  // 9
+    {0, 30, 7},   // 10
+    {100, 0, 7},  // 11
+    {50, 25, 7},  // 12
+    {40, 30, 7},  // 13
+    {15, 20, 7},  // 14
 };
 constexpr Coin kSevenDayCoins[] = {
-    {0, -5, 1}, {30, -1, 2}, {60, 3, 3},  {80, 1, 4},   {70, 0, 5},    {90, -2, 6},
-    {30, -5, 7}, {110, -5, 7}, {105, 3, 7}, {130, 15, 7}, {140, -3, 7},
+    {0, -5, 1},   // 1
+    {30, -1, 2},  // 2
+    {60, 3, 3},   // 3
+    {80, 1, 4},   // 4
+    {70, 0, 5},   // 5
+    {90, -2, 6},  // 6
+    {30, -5, 7},  // 7
+    {110, -5, 7}, // 8
+    {105, 3, 7},  // 9
+    {130, 15, 7}, // 10
+    {140, -3, 7}, // 11
 };
 // The savings layout's coins after the tenth are not known here and are left
 // out: its count is the ten below.
 constexpr Coin kSaveMoneyCoins[] = {
-    {0, 0, 1},  {30, 4, 2},   {60, 10, 3}, {80, 20, 4}, {70, 40, 5},
-    {90, 40, 6}, {30, 0, 7}, {-30, 50, 7}, {30, 50, 3}, {0, 30, 5},
+    {0, 0, 1},    // 1
+    {30, 4, 2},   // 2
+    {60, 10, 3},  // 3
+    {80, 20, 4},  // 4
+    {70, 40, 5},  // 5
+    {90, 40, 6},  // 6
+    {30, 0, 7},   // 7
+    {-30, 50, 7}, // 8
+    {30, 50, 3},  // 9
+    {0, 30, 5},   // 10
 };
 constexpr Coin kFruitMoneyCoins[] = {{0, 0, 1}};
 
-constexpr Layout kAchieveGodCfg = {kAchieveCoins, -200, -80};
-constexpr Layout kSeventDayGoldCfg = {kSevenDayCoins, -200, -80};
-constexpr Layout kSaveMoneyGoldCfg = {kSaveMoneyCoins, -200, -80};
-constexpr Layout kFruitMoneyGoldCfg = {kFruitMoneyCoins, 1345, 40};
+constexpr CoinFlyLayout kAchieveGodCfg = {kAchieveCoins, -200, -80};
+constexpr CoinFlyLayout kSeventDayGoldCfg = {kSevenDayCoins, -200, -80};
+constexpr CoinFlyLayout kSaveMoneyGoldCfg = {kSaveMoneyCoins, -200, -80};
+constexpr CoinFlyLayout kFruitMoneyGoldCfg = {kFruitMoneyCoins, 1345, 40};
 
-Value coin_field(const Layout& l, const Coin& c, string_view key) {
+Value coin_field(const CoinFlyLayout& l, const Coin& c, string_view key) {
   if (key == "beginOffsetX") return c.begin_x;
   if (key == "beginOffsetY") return c.begin_y;
   if (key == "endPosX") return l.end_x;
@@ -158,7 +187,7 @@ Value coin_field(const Layout& l, const Coin& c, string_view key) {
 // A value of the layout: "count" and "totalTime" whatever the index, the
 // ripple's wait for "bowenEffect" and "delayPlayTime", a coin's field by coin
 // number; no value when an argument is absent or anything else is asked.
-Value layout_cfg(const Layout& l, const Value& index, const Value& key) {
+Value layout_cfg(const CoinFlyLayout& l, const Value& index, const Value& key) {
   auto k = key.text();
   if (index.is_nil() || !k) return {};
   if (*k == "count") return static_cast<int64_t>(l.coins.size());
@@ -173,7 +202,7 @@ Value layout_cfg(const Layout& l, const Value& index, const Value& key) {
 
 void load_activity_gold_effect(ModuleBuilder& m) {
   m.prefix("activity_gold_effect_");
-  auto layout_op = [](const Layout& l) {
+  auto layout_op = [](const CoinFlyLayout& l) {
     return [&l](const Value& index, const Value& key) { return layout_cfg(l, index, key); };
   };
   // The achievement, daily, limited-time and newbie task pages share one layout.

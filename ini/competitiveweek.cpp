@@ -58,8 +58,8 @@ struct CalendarRow {
   bool enable_cross;
 };
 
-// CompetitiveWeekInfo, rows from 0. The battle-power PK has no row.
-constexpr CalendarRow kCalendar[] = {
+// The calendar CompetitiveWeekInfo, rows from 0. The battle-power PK has no row.
+constexpr CalendarRow kCompetitiveWeekInfo[] = {
     {ACT_RANK, "Qualifier", 1, "1,2,3,4,5,6,7", nullptr, false},
     {ACT_TEAM_PK, "Team PK Tournament", 1, "6", "19:55", false},
     {ACT_MASS_PK, "Skill Team PK", 1, "3", "19:45", false},
@@ -72,8 +72,8 @@ constexpr CalendarRow kCalendar[] = {
     {ACT_ELITE_PK_CROSS, "CS Elite PK", 3, "2020-02-18,2020-02-25", "19:55", true},
     {ACT_TEAM_PK_CROSS, "CS Team PK", 1, "4", nullptr, true},
 };
-constexpr int64_t kCalendarCount = std::size(kCalendar);  // the calendar's Count
-static_assert(kCalendarCount == 11);
+constexpr int64_t kCompetitiveWeekCount = std::size(kCompetitiveWeekInfo);  // the calendar's Count
+static_assert(kCompetitiveWeekCount == 11);
 
 Value calendar_field(const CalendarRow& r, string_view name) {
   if (name == "id") return r.id;
@@ -216,8 +216,8 @@ int64_t award_group(const State& s, optional<int64_t> act, optional<double> leve
 }
 
 Value calendar_info(const State& s, optional<int64_t> row, optional<string_view> name, const Value& dflt) {
-  if (s.released || !row || !name || *row < 0 || *row >= kCalendarCount) return dflt;
-  Value v = calendar_field(kCalendar[*row], *name);
+  if (s.released || !row || !name || *row < 0 || *row >= kCompetitiveWeekCount) return dflt;
+  Value v = calendar_field(kCompetitiveWeekInfo[*row], *name);
   return v.is_nil() ? dflt : v;
 }
 
@@ -225,7 +225,7 @@ Value act_info(State& s, optional<int64_t> act, optional<string_view> name, cons
   if (!s.act_rows) {
     s.act_rows.emplace();
     if (!s.released)
-      for (int64_t i = 0; i < kCalendarCount; ++i) s.act_rows->emplace_back(kCalendar[i].id, i);
+      for (int64_t i = 0; i < kCompetitiveWeekCount; ++i) s.act_rows->emplace_back(kCompetitiveWeekInfo[i].id, i);
   }
   if (!act) return dflt;
   for (const auto& [id, row] : *s.act_rows)
@@ -293,7 +293,7 @@ void load_competitiveweek(ModuleBuilder& m) {
   m.op("GetCompetitiveWeekInfo", [s](optional<int64_t> row, optional<string_view> name, const Value& dflt) {
     return calendar_info(*s, row, name, dflt);
   });
-  m.op("GetCompetitiveWeekNum", [s](const Value& dflt) { return s->released ? dflt : Value(kCalendarCount); });
+  m.op("GetCompetitiveWeekNum", [s](const Value& dflt) { return s->released ? dflt : Value(kCompetitiveWeekCount); });
   m.op("GetTitleInfo", title_info);
   m.op("GetActInfo", [s](optional<int64_t> act, optional<string_view> name, const Value& dflt) {
     return act_info(*s, act, name, dflt);
