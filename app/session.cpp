@@ -117,6 +117,20 @@ GetTexasBoardUI 5 "ImgPlayerFace" 2 "X"
 GetTexasBoardUI 5 "ImgPlayerFace" 2 "Y"
 TexasTable_GetTexasChairPos 5 2 "X"
 TexasTable_GetTexasChairPos 9 2 "X"
+# The weekly contest panel on an ordinary server: the class PK's day, the
+# award group of a level-125 player, its one award and icon, and the tip;
+# then the flag-war NPC once the server turns out to be a passion server.
+UserData_SetServerType 0
+CompetitiveWeek_GetActInfo 4 "OpenDate" ""
+CompetitiveWeek_GetType 4 125 0
+CompetitiveWeek_GetAwardNum 4 3
+CompetitiveWeek_GetAward 4 3 0 "IdItem"
+CompetitiveWeek_GetAward 4 3 0 "Num"
+CompetitiveWeek_GetAward 4 3 0 "Monopoly"
+CompetitiveWeek_GetPositionInfo 1 0
+CompetitiveWeek_GetAwardTip 4
+UserData_SetServerType 16
+CompetitiveWeek_GetNpcInfo "mapid" 0
 )";
 
 namespace {
