@@ -375,9 +375,9 @@ int64_t sub_menu_of_activity(optional<int64_t> activity) {
 // Help rows (SpreadActivityHelpInfo): every promotion page but the turnover
 // rebate has one, and all hold the same text and scroll size.
 constexpr int64_t kHelpMenus[] = {
-    E_SUB_MENU_FRUIT,  E_SUB_MENU_LHJ_GOLD, E_SUB_MENU_DZ,    E_SUB_MENU_OMAHA,           E_SUB_MENU_LHJ_STAGE,
-    E_SUB_MENU_LHJ_EMONEY, E_SUB_MENU_TOUBAO, E_SUB_MENU_DOMINO, E_SUB_MENU_GAPLE, E_SUB_MENU_QIUQIU,
-    E_SUB_MENU_TYPE_SPREAD_DRAW, E_SUB_MENU_TYPE_SPREAD_BLOCK,
+    E_SUB_MENU_FRUIT, E_SUB_MENU_LHJ_GOLD, E_SUB_MENU_DZ, E_SUB_MENU_OMAHA, E_SUB_MENU_LHJ_STAGE, E_SUB_MENU_LHJ_EMONEY,
+    E_SUB_MENU_TOUBAO, E_SUB_MENU_DOMINO, E_SUB_MENU_GAPLE, E_SUB_MENU_QIUQIU, E_SUB_MENU_TYPE_SPREAD_DRAW,
+    E_SUB_MENU_TYPE_SPREAD_BLOCK,
 };
 constexpr string_view kHelpText = "STR_TEXAS_SPREAD_HELP_1";
 constexpr int64_t kHelpScrollViewWidth = 10;

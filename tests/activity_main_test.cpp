@@ -67,7 +67,8 @@ TEST(ActivityMain, SubMenuRowsByIndexAndById) {
     Value id = h("activity_main_GetSubMenuParam", {i, "id"});
     ASSERT_TRUE(id.whole());
     EXPECT_TRUE(ids.insert(*id.whole()).second) << "ids are unique";
-    for (const char* k : keys) EXPECT_EQ(h("activity_main_GetSubMenuParamById", {id, k}), h("activity_main_GetSubMenuParam", {i, k})) << k;
+    for (const char* k : keys)
+      EXPECT_EQ(h("activity_main_GetSubMenuParamById", {id, k}), h("activity_main_GetSubMenuParam", {i, k})) << k;
     // A window is either absent (always open) or runs forward.
     Value type = h("activity_main_GetSubMenuParam", {i, "timetype"});
     Value begin = h("activity_main_GetSubMenuParam", {i, "timebegin"});
@@ -78,7 +79,8 @@ TEST(ActivityMain, SubMenuRowsByIndexAndById) {
       ASSERT_TRUE(begin.whole() && end.whole());
       EXPECT_LE(*begin.whole(), *end.whole());
     }
-    EXPECT_EQ(std::string(h("activity_main_GetSubMenuParam", {i, "btnicon"}).text().value_or("")).rfind("ui://", 0), 0u);
+    std::string btn_icon(h("activity_main_GetSubMenuParam", {i, "btnicon"}).text().value_or(""));
+    EXPECT_EQ(btn_icon.rfind("ui://", 0), 0u) << btn_icon;
   }
   expect_cases(h, "activity_main_GetSubMenuParam",
                {{{1, "id"}, 7},
@@ -182,7 +184,10 @@ TEST(ActivityMain, SettingsSoundsAndLocks) {
                 {{}, {}}});
   EXPECT_EQ(h("activity_main_GetActivityScheduleWeekBeginTime"), Value(-2));
   expect_cases(h, "activity_main_GetSoundEffec",
-               {{{"goldChange"}, "sound/gen_coins.wav"}, {{"tableTask"}, "sound/levelup.wav"}, {{"daily"}, {}}, {{}, {}}});
+               {{{"goldChange"}, "sound/gen_coins.wav"},
+                {{"tableTask"}, "sound/levelup.wav"},
+                {{"daily"}, {}},
+                {{}, {}}});
   expect_cases(h, "activity_main_GetFunLock", {{{0}, false}, {{1}, false}, {{2}, {}}, {{"0"}, {}}, {{}, {}}});
   expect_cases(h, "activity_main_GetWeekLuckDrawCfg",
                {{{"WeekDay"}, 7},

@@ -220,7 +220,8 @@ TEST(ActivityTaskRewards, TurnoverRebateTiers) {
     EXPECT_GT(p, pro);
     EXPECT_GT(a, award);
     standard = s, pro = p, award = a;
-    EXPECT_EQ(std::string(h("activity_task_GetLiushuifanliCfg", {tier, "Icon"}).text().value_or("")).rfind("hdnewfl_jinbi", 0), 0u);
+    std::string icon(h("activity_task_GetLiushuifanliCfg", {tier, "Icon"}).text().value_or(""));
+    EXPECT_EQ(icon.rfind("hdnewfl_jinbi", 0), 0u) << icon;
   }
   EXPECT_EQ(pro, 100);  // the last tier fills the bar
   expect_cases(h, "activity_task_GetLiushuifanliCfg",
