@@ -9,11 +9,14 @@
 // and overlap between lists, so a task is named by its type and its id.
 //
 // Published under "activity_task_" and as the object ActivityTask. The lists
-// are constant once loaded; the module has no release.
+// are constant once loaded; the module has no release. The promotion
+// missions, first top-up offer, newcomer seven-day activity, turnover rebate
+// and letter-collecting activity are in activity_task_rewards.cpp.
 #include <memory>
 #include <string>
 
 #include "frame/host.hpp"
+#include "ini/activity_task_rewards.hpp"
 
 namespace hall {
 
@@ -401,6 +404,7 @@ void load_activity_task(ModuleBuilder& m) {
   auto l = std::make_shared<const Lists>(build_lists());
   m.prefix("activity_task_");
   m.object("ActivityTask");
+  activity_task::publish_rewards(m);
 
   // Achievement tasks.
   m.op("GetTaskInfoCfg", [l](optional<int64_t> id, optional<string_view> key) {
