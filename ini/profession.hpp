@@ -27,7 +27,7 @@ inline constexpr std::int64_t kLastTierGrade = kFirstTierGrade + kTierSize * kTi
 
 // floor(p / 1000) and the matching remainder 0 to 999, also for negative codes.
 constexpr std::int64_t pro_sort(Profession p) { return p / 1000 - (p % 1000 < 0 ? 1 : 0); }
-constexpr std::int64_t pro_lev(Profession p) { return p - pro_sort(p) * 1000; }
+constexpr std::int64_t pro_lev(Profession p) { return p % 1000 + (p % 1000 < 0 ? 1000 : 0); }
 constexpr Profession make_profession(std::int64_t sort, std::int64_t lev) { return sort * 1000 + lev; }
 
 constexpr bool is_family(std::int64_t sort) {

@@ -13,7 +13,8 @@ constexpr const char* kD = "default";
 TEST(Profession, FamilyGradeTierAndPlace) {
   static_assert(pro_sort(1005) == 1 && pro_lev(1005) == 5 && make_profession(16, 49) == 16049);
   static_assert(pro_sort(999) == 0 && pro_lev(999) == 999);
-  static_assert(pro_sort(-1) == -1 && pro_lev(-1) == 999);
+  static_assert(pro_sort(-1) == -1 && pro_lev(-1) == 999 && pro_lev(-1000) == 0);
+  static_assert(pro_sort(INT64_MIN) == INT64_MIN / 1000 - 1 && pro_lev(INT64_MIN) == 192);  // no overflow
   static_assert(is_family(13) && !is_family(3) && !is_family(15) && !is_family(17));
   static_assert(is_base_grade(0) && is_base_grade(4) && !is_base_grade(5));
   static_assert(kLastTierGrade == 49);
