@@ -103,8 +103,10 @@ Table synflag_info() {
       {"SignColor", 0xFFFAF706},
       {"ColorNum", static_cast<std::int64_t>(std::size(kNumColours))},
   };
-  for (std::size_t i = 0; i < std::size(kNumColours); ++i)
-    t.set(static_cast<std::int64_t>(i), Table{{"Percent", kNumColours[i].percent}, {"NumColor", kNumColours[i].colour}});
+  for (std::size_t i = 0; i < std::size(kNumColours); ++i) {
+    const NumColour& row = kNumColours[i];
+    t.set(static_cast<std::int64_t>(i), Table{{"Percent", row.percent}, {"NumColor", row.colour}});
+  }
   return t;
 }
 

@@ -121,8 +121,9 @@ TEST(ProUpgradeTitle, AdvancementArtOfTheTrojan) {
   // Within the rows, the panel art and the name icon change once per tier.
   for (std::int64_t t = 1; t <= 3; ++t) {
     std::int64_t first = make_profession(1, tier_first_grade(t));
-    EXPECT_NE(h("ProUpgradeTitle_GetProUpgradeAni", {first, kD}), h("ProUpgradeTitle_GetProUpgradeAni", {first - 1, kD}));
-    EXPECT_EQ(h("ProUpgradeTitle_GetProUpgradeAni", {first, kD}), h("ProUpgradeTitle_GetProUpgradeAni", {first + 8, kD}));
+    auto art = [&](std::int64_t p) { return h("ProUpgradeTitle_GetProUpgradeAni", {p, kD}); };
+    EXPECT_NE(art(first), art(first - 1)) << t;
+    EXPECT_EQ(art(first), art(first + 8)) << t;
   }
 }
 
