@@ -22,7 +22,9 @@ Table hero_info() { return Table{{"x", 520}, {"y", 680}, {"dir", 3}, {"zoom", 20
 
 // The three groups are alike.
 constexpr std::int64_t kGroups = 3;
-Table group_info() { return Table{{"Bg", "NewRefBreath_BigBG"}, {"Mask", "AllNightGhosts_ZZ"}, {"Name", "SeniorGhosts1"}}; }
+Table group_info() {
+  return Table{{"Bg", "NewRefBreath_BigBG"}, {"Mask", "AllNightGhosts_ZZ"}, {"Name", "SeniorGhosts1"}};
+}
 
 // A shot fires shoot + 1 beans by default (3).
 Table bean_info() { return Table{{"x", 512}, {"y", 550}, {"speed", 1}, {"shoot", 2}}; }
@@ -165,9 +167,8 @@ void load_devilsnight(ModuleBuilder& m) {
   m.prefix("DevilsNight_");
   m.object("DevilsNight");
 
-  m.op("GetHeroInfo", [scene, hero](const Value& field) -> Value {
-    return scene->dropped ? Value() : hero->get(field);
-  });
+  m.op("GetHeroInfo",
+       [scene, hero](const Value& field) -> Value { return scene->dropped ? Value() : hero->get(field); });
   m.op("GetGroupInfo", [group](std::optional<std::int64_t> id, const Value& field) -> Value {
     if (!id || *id < 1 || *id > kGroups) return {};
     return group->get(field);
@@ -179,9 +180,8 @@ void load_devilsnight(ModuleBuilder& m) {
     return kShootCursor[*state];
   });
   m.op("GetMoveMax", [effects] { return effects->get("MoveMax"); });
-  m.op("GetEffectInfo", [effects](const Value& kind, const Value& field) {
-    return field_of(effects->get(kind), field);
-  });
+  m.op("GetEffectInfo",
+       [effects](const Value& kind, const Value& field) { return field_of(effects->get(kind), field); });
   m.op("GetCountEffect", [effects](const Value& n) { return field_of(effects->get("CountNum"), n); });
   m.op("GetAwardItemIcon", [](std::optional<std::int64_t> type) -> Value {
     if (type)

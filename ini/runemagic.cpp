@@ -29,8 +29,7 @@ std::int64_t retaliation_cap(int level) { return level == 1 ? 9000 : 10000 + 500
 
 std::string retaliation_desc(int level) {
   return "Passive Rune skill for Warrior.Increases counterattack chance to 20% and damage cap by " +
-         std::to_string(retaliation_cap(level)) +
-         ".(Requires~Warrior-to-Warrior~rebirth~and~Reflect~skill.)";
+         std::to_string(retaliation_cap(level)) + ".(Requires~Warrior-to-Warrior~rebirth~and~Reflect~skill.)";
 }
 
 // The rows of the other runes and levels are not known here: those types
@@ -54,14 +53,14 @@ void load_runemagic(ModuleBuilder& m) {
   m.object("RuneMaigc");
   // "name" or "desc" of the type's row; def for a type without a row or
   // another field.
-  m.op("GetStatusInfo", [store](std::optional<std::int64_t> type, std::optional<std::string_view> field,
-                                const Value& def) -> Value {
-    auto it = type ? store->skills.find(*type) : store->skills.end();
-    if (it == store->skills.end()) return def;
-    if (field == "name") return it->second.name;
-    if (field == "desc") return it->second.desc;
-    return def;
-  });
+  m.op("GetStatusInfo",
+       [store](std::optional<std::int64_t> type, std::optional<std::string_view> field, const Value& def) -> Value {
+         auto it = type ? store->skills.find(*type) : store->skills.end();
+         if (it == store->skills.end()) return def;
+         if (field == "name") return it->second.name;
+         if (field == "desc") return it->second.desc;
+         return def;
+       });
   m.op("Unload", [store] { store->skills.clear(); });
   m.release("RuneMaigc_Unload");
 }

@@ -10,7 +10,6 @@
 // The release drops the bag settings, the equip requirement, the full-HP
 // effect offsets and the state counters (their getters then answer no value,
 // 0 or ""); every other table stays.
-#include <array>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -104,19 +103,19 @@ struct NamedEffect {
   std::string_view effect;
 };
 constexpr NamedEffect kEffects[] = {
-    {"GetRuneSysQJDEffect", "fwxtbdmwcfs"},             // the Buddhist thousand-weight skill
-    {"GetRuneSysGQEffect", "fwhuanr"},                  // the rune halo
-    {"GetRuneSysRedEffect", "fwrans_r"},                // the red flame
-    {"GetRuneSysBlueEffect", "fwrans_b"},               // the blue flame
-    {"GetRuneSysYellowEffect", "fwrans_y"},             // the yellow flame
-    {"GetRuneSysLJEffect", "fwlianjie"},                // a link
-    {"GetRuneSysGTEffect", "fwyidong_up"},              // a gathering ball of light
-    {"GetRuneSysSKEffect", "fwyidong_down"},            // a ball of light scattering
+    {"GetRuneSysQJDEffect", "fwxtbdmwcfs"},                  // the Buddhist thousand-weight skill
+    {"GetRuneSysGQEffect", "fwhuanr"},                       // the rune halo
+    {"GetRuneSysRedEffect", "fwrans_r"},                     // the red flame
+    {"GetRuneSysBlueEffect", "fwrans_b"},                    // the blue flame
+    {"GetRuneSysYellowEffect", "fwrans_y"},                  // the yellow flame
+    {"GetRuneSysLJEffect", "fwlianjie"},                     // a link
+    {"GetRuneSysGTEffect", "fwyidong_up"},                   // a gathering ball of light
+    {"GetRuneSysSKEffect", "fwyidong_down"},                 // a ball of light scattering
     {"GetRuneSysCrashAttackReduceEffect", "fuwen2_fensui"},  // crash damage reduced
-    {"GetRuneSysMagicParryEffect", "fwSpellBlock"},     // a spell blocked
-    {"GetRuneSysCrashAttackAddEffect", "fwfsdamage"},   // crash damage increased
-    {"GetRuneSysPhyDecEffect", "fuwen2_fensui"},        // physical damage reduced
-    {"GetRuneSysMagDecEffect", "fwSpellBlock"},         // magic damage reduced
+    {"GetRuneSysMagicParryEffect", "fwSpellBlock"},          // a spell blocked
+    {"GetRuneSysCrashAttackAddEffect", "fwfsdamage"},        // crash damage increased
+    {"GetRuneSysPhyDecEffect", "fuwen2_fensui"},             // physical damage reduced
+    {"GetRuneSysMagDecEffect", "fwSpellBlock"},              // magic damage reduced
 };
 // Published as RuneSys_GetRuneReflectPowerUp, held by the object as
 // GetRuneSysReflectPowerUp: reflected damage strengthened.
@@ -132,7 +131,7 @@ Value axis_of(const XY& p, std::optional<std::string_view> axis) {
   return {};
 }
 
-constexpr XY kLifeReplyFull{90, 130};     // the full-HP effect
+constexpr XY kLifeReplyFull{90, 130};       // the full-HP effect
 constexpr std::int64_t kFireSpreadX = 100;  // the Fire Taoist's fire spread
 constexpr std::int64_t kMagicBurnX = -9;    // the Fire Taoist's magic burn
 
@@ -182,66 +181,65 @@ Value counter_field(std::optional<std::string_view> state, std::optional<std::st
 
 // ------------------------------------------------------------- panel links
 
-// Link index -> entry in the two layouts: 0 with three yellow slots, 1 with
-// seven. Layout 1 replaces each of layout 0's links 1, 3, 5 and 7 by two
-// links through yellow slots 4, 5, 6 and 7 in turn.
+// Per link index, its entry in the two layouts: 0 with three yellow slots,
+// 1 with seven. Layout 1 replaces each of layout 0's links 1, 3, 5 and 7 by
+// two links through yellow slots 4, 5, 6 and 7 in turn.
 template <class T>
-using Layout = std::array<std::optional<T>, 9>;
-template <class T>
-struct Layouts {
-  Layout<T> three, seven;
+struct Link {
+  std::optional<T> three, seven;
 };
-
-constexpr Layouts<std::string_view> kConnectEffect{
-    {{
-        "fwlianjie_quan",  // red slot
-        "shenwen4_line3",  // yellow 1 to yellow 2
-        std::nullopt,
-        "shenwen4_line2",  // yellow 2 to yellow 3
-        std::nullopt,
-        "shenwen4_line4",  // blue to yellow 1
-        std::nullopt,
-        "shenwen4_line1",  // blue to yellow 3
-        std::nullopt,
-    }},
-    {{
-        "fwlianjie_quan",  // red slot
-        "shenwen_line6",   // yellow 1 to yellow 4
-        "shenwen_line5",   // yellow 4 to yellow 2
-        "shenwen_line4",   // yellow 2 to yellow 5
-        "shenwen_line3",   // yellow 5 to yellow 3
-        "shenwen_line8",   // blue to yellow 6
-        "shenwen_line7",   // yellow 6 to yellow 1
-        "shenwen_line1",   // blue to yellow 7
-        "shenwen_line2",   // yellow 7 to yellow 3
-    }},
-};
-
 constexpr std::nullopt_t kNone = std::nullopt;
+
+using LinkEffect = Link<std::string_view>;
+constexpr LinkEffect kConnectEffect[] = {
+    {"fwlianjie_quan", "fwlianjie_quan"},  // red slot; red slot
+    {"shenwen4_line3", "shenwen_line6"},   // yellow 1 to yellow 2; yellow 1 to yellow 4
+    {kNone, "shenwen_line5"},              // -; yellow 4 to yellow 2
+    {"shenwen4_line2", "shenwen_line4"},   // yellow 2 to yellow 3; yellow 2 to yellow 5
+    {kNone, "shenwen_line3"},              // -; yellow 5 to yellow 3
+    {"shenwen4_line4", "shenwen_line8"},   // blue to yellow 1; blue to yellow 6
+    {kNone, "shenwen_line7"},              // -; yellow 6 to yellow 1
+    {"shenwen4_line1", "shenwen_line1"},   // blue to yellow 3; blue to yellow 7
+    {kNone, "shenwen_line2"},              // -; yellow 7 to yellow 3
+};
+
+using LinkPos = Link<XY>;
 // On the role's own panel.
-constexpr Layouts<XY> kEffectPos{
-    {{XY{192, 205}, XY{195, 280}, kNone, XY{192, 278}, kNone, XY{198, 285}, kNone, XY{190, 290}, kNone}},
-    {{XY{192, 205}, XY{182, 295}, XY{184, 295}, XY{195, 295}, XY{202, 295}, XY{183, 275}, XY{190, 265},
-      XY{198, 275}, XY{190, 280}}},
+constexpr LinkPos kEffectPos[] = {
+    {XY{192, 205}, XY{192, 205}},  // 0
+    {XY{195, 280}, XY{182, 295}},  // 1
+    {kNone, XY{184, 295}},         // 2
+    {XY{192, 278}, XY{195, 295}},  // 3
+    {kNone, XY{202, 295}},         // 4
+    {XY{198, 285}, XY{183, 275}},  // 5
+    {kNone, XY{190, 265}},         // 6
+    {XY{190, 290}, XY{198, 275}},  // 7
+    {kNone, XY{190, 280}},         // 8
 };
 // When viewing another player's runes.
-constexpr Layouts<XY> kOtherMainEffectPos{
-    {{XY{212, 245}, XY{217, 318}, kNone, XY{213, 318}, kNone, XY{220, 322}, kNone, XY{208, 322}, kNone}},
-    {{XY{212, 245}, XY{205, 335}, XY{200, 330}, XY{220, 332}, XY{220, 330}, XY{210, 320}, XY{210, 305},
-      XY{215, 320}, XY{215, 320}}},
+constexpr LinkPos kOtherMainEffectPos[] = {
+    {XY{212, 245}, XY{212, 245}},  // 0
+    {XY{217, 318}, XY{205, 335}},  // 1
+    {kNone, XY{200, 330}},         // 2
+    {XY{213, 318}, XY{220, 332}},  // 3
+    {kNone, XY{220, 330}},         // 4
+    {XY{220, 322}, XY{210, 320}},  // 5
+    {kNone, XY{210, 305}},         // 6
+    {XY{208, 322}, XY{215, 320}},  // 7
+    {kNone, XY{215, 320}},         // 8
 };
 
 // The link's entry for open count n: with i = 2n - 1, links above i (or
 // every link when i is negative) come from layout 0 where it has them, the
 // rest from layout 1. No value for a link neither layout has, or an open
 // count that is no number.
-template <class T>
-std::optional<T> pick_link(const Layouts<T>& l, std::optional<std::int64_t> link, std::optional<double> open) {
-  if (!link || *link < 0 || *link >= 9 || !open || std::isnan(*open)) return std::nullopt;
-  const auto at = static_cast<std::size_t>(*link);
+template <class T, std::size_t N>
+std::optional<T> pick_link(const Link<T> (&links)[N], std::optional<std::int64_t> link, std::optional<double> open) {
+  if (!link || *link < 0 || *link >= static_cast<std::int64_t>(N) || !open || std::isnan(*open)) return std::nullopt;
+  const Link<T>& l = links[*link];
   const double i = 2 * *open - 1;
-  if ((double(*link) > i || i < 0) && l.three[at]) return l.three[at];
-  return l.seven[at];
+  if ((double(*link) > i || i < 0) && l.three) return l.three;
+  return l.seven;
 }
 
 // The panel's two full effects, "shenwen_gold" and "shenwen_blue", stand at
@@ -273,10 +271,12 @@ void load_runesys(ModuleBuilder& m) {
   m.op("GetRuneEquipLev", held(kEquipLev));
   m.op("GetRuneEquipMete", held(kEquipMete));
 
-  m.op("GetResolveDataExp", [](std::optional<std::int64_t> c) { return resolve_field(c, [](auto& r) { return r.exp; }); });
+  m.op("GetResolveDataExp",
+       [](std::optional<std::int64_t> c) { return resolve_field(c, [](auto& r) { return r.exp; }); });
   m.op("GetResolveDataPercent",
        [](std::optional<std::int64_t> c) { return resolve_field(c, [](auto& r) { return r.percent; }); });
-  m.op("GetResolveDataID", [](std::optional<std::int64_t> c) { return resolve_field(c, [](auto& r) { return r.id; }); });
+  m.op("GetResolveDataID",
+       [](std::optional<std::int64_t> c) { return resolve_field(c, [](auto& r) { return r.id; }); });
 
   m.op("GetRuneNum", rune_num);
   m.op("GetRuneRedData", [](const Value& key) { return wardrobe_entry(kRed, key); });

@@ -58,11 +58,11 @@ struct Effect {
   XY digit;  // the first digit
 };
 constexpr Effect kEffects[] = {
-    {"kill", {150, -160}, {230, -160}, {260, -160}},
-    {"MultiKill", {-300, -160}, {-220, -160}, {-190, -160}},
-    {"revive", {150, -100}, {230, -100}, {260, -100}},
-    {"suohun", {150, -40}, {230, -40}, {260, -40}},
-    {"jiechusuohun", {150, -40}, {230, -40}, {260, -40}},
+    {"kill", {150, -160}, {230, -160}, {260, -160}},          // 1 kill
+    {"MultiKill", {-300, -160}, {-220, -160}, {-190, -160}},  // 2 multi-kill
+    {"revive", {150, -100}, {230, -100}, {260, -100}},        // 3 revival
+    {"suohun", {150, -40}, {230, -40}, {260, -40}},           // 4 soul lock
+    {"jiechusuohun", {150, -40}, {230, -40}, {260, -40}},     // 5 soul unlock
 };
 
 Value effect_base(std::optional<std::string_view> key) {
@@ -116,10 +116,14 @@ struct DetailRow {
   std::int64_t color;
 };
 constexpr DetailRow kPlayerDetail[] = {
-    {2, "Max Combo Kill: %u", "Faction_ZGJSPic", 0},   {3, "Revival: %u", "Faction_SHZLPic", 0},
-    {4, "Shackled: %u", "Faction_JSSHPic", 0},         {5, "Unshackled: %u", "Faction_DQQTPic", 0},
-    {6, "Total Damage: %u", "Faction_SQCGPic", 0},     {7, "Flags Captured: %u", "Faction_SHSPic", 0},
-    {8, "Bases Occupied: %u", "Faction_FHSPic", 0},    {9, "Flags Delivered: %u", "Faction_HDQZPic", 0},
+    {2, "Max Combo Kill: %u", "Faction_ZGJSPic", 0},   // most kills in a row
+    {3, "Revival: %u", "Faction_SHZLPic", 0},          // revivals
+    {4, "Shackled: %u", "Faction_JSSHPic", 0},         // soul locks
+    {5, "Unshackled: %u", "Faction_DQQTPic", 0},       // soul unlocks
+    {6, "Total Damage: %u", "Faction_SQCGPic", 0},     // damage dealt to players
+    {7, "Flags Captured: %u", "Faction_SHSPic", 0},    // flags picked up
+    {8, "Bases Occupied: %u", "Faction_FHSPic", 0},    // flag altars taken
+    {9, "Flags Delivered: %u", "Faction_HDQZPic", 0},  // flags delivered
 };
 constexpr std::int64_t kPlayerDetailCount = std::size(kPlayerDetail);
 

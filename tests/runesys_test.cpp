@@ -108,7 +108,9 @@ TEST(RuneSys, LinkEffectsByOpenCount) {
       EXPECT_EQ(old, link > 2 * open - 1) << link << " " << open;
     }
   expect_cases(h, "RuneSys_GetFullEffectPos",
-               {{{"shenwen_gold", "x"}, 200}, {{"shenwen_blue", "y"}, 230}, {{"shenwen_red", "x"}, kNil},
+               {{{"shenwen_gold", "x"}, 200},
+                {{"shenwen_blue", "y"}, 230},
+                {{"shenwen_red", "x"}, kNil},
                 {{"shenwen_gold", "z"}, kNil}});
   expect_cases(h, "RuneSys_GetOtherMainFullEffectPos",
                {{{"shenwen_blue", "y"}, 290}, {{"shenwen_gold", "x"}, 220}, {{"other", "y"}, kNil}});

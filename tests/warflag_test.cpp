@@ -130,7 +130,8 @@ TEST(WarFlag, PlayerDetailRows) {
                    {{{}, "index"}, 0},
                });
   // Rows 0 to 7 show the statistics 2 to 9 in turn.
-  for (std::int64_t row = 0; row < 8; ++row) EXPECT_EQ(h("WarFlag_GetPlayerDetailData", {row, "index"}), Value(row + 2));
+  for (std::int64_t row = 0; row < 8; ++row)
+    EXPECT_EQ(h("WarFlag_GetPlayerDetailData", {row, "index"}), Value(row + 2));
 }
 
 TEST(WarFlag, CombatEffects) {
