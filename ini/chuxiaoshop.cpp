@@ -7,7 +7,6 @@
 // ChuXiaoShopSet, which the host publishes again before the shop is used
 // again.
 #include <memory>
-#include <span>
 #include <string>
 
 #include "frame/host.hpp"
@@ -105,7 +104,7 @@ void load_chuxiaoshop(ModuleBuilder& m) {
   // Amount of the host's record, as the host stored it.
   m.op("GetSetAmount", [host] {
     Value amount = host->lookup(kHostSetRecord)["Amount"];
-    return amount.is_nil() ? Value(kNoSets) : amount;
+    return amount.truthy() ? amount : Value(kNoSets);
   });
   // The pack's field; 0 when the pack or the field is absent.
   m.op("GetInfoId", [info](const Value& pack, const Value& field) {

@@ -17,7 +17,6 @@ namespace hall {
 namespace {
 
 using std::int64_t;
-using std::optional;
 using std::string_view;
 
 constexpr int64_t kShopId = 25210;

@@ -18,7 +18,6 @@ namespace {
 
 using std::int64_t;
 using std::optional;
-using std::string_view;
 
 // GoodsAttr bits of a good's Atr. A time-limited good also carries its
 // StartSaleTime and EndSaleTime.
@@ -73,7 +72,8 @@ static_assert(plain_goods(kRacePointShopNormal));
 Table goods_list(std::span<const Goods> goods) {
   Table list;
   int64_t row = 0;
-  for (const Goods& g : goods) list.set(row++, Table{{"ItemType", g.item_type}, {"NeedPoint", g.need_point}, {"Atr", g.atr}});
+  for (const Goods& g : goods)
+    list.set(row++, Table{{"ItemType", g.item_type}, {"NeedPoint", g.need_point}, {"Atr", g.atr}});
   return list;
 }
 

@@ -93,6 +93,8 @@ TEST(ChuXiaoShop, SetAmountIsTheHostsRecord) {
   EXPECT_EQ(h("ChuXiaoShop_GetSetAmount"), Value(0));
   publish(Table{{"Amount", "2"}});  // handed on as the host stored it
   EXPECT_EQ(h("ChuXiaoShop_GetSetAmount"), Value("2"));
+  publish(Table{{"Amount", false}});
+  EXPECT_EQ(h("ChuXiaoShop_GetSetAmount"), Value(0));
   publish(Table{{"Other", 9}});
   EXPECT_EQ(h("ChuXiaoShop_GetSetAmount"), Value(0));
   publish(4);

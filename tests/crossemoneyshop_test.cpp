@@ -60,7 +60,9 @@ TEST(CrossEmoneyShop, StonesRunDownAcrossThePages) {
   for (std::int64_t page = 1; page <= 2; ++page) {
     const std::int64_t num = *h("CrossEmoneyShop_GetPageInfo", {page, "Num", 0}).whole();
     for (std::int64_t i = 1; i <= num; ++i, --stone) {
-      auto field = [&](const char* name) { return h("CrossEmoneyShop_GetPageInfo", {page, name + std::to_string(i), kDefault}); };
+      auto field = [&](const char* name) {
+        return h("CrossEmoneyShop_GetPageInfo", {page, name + std::to_string(i), kDefault});
+      };
       const std::string p = "P" + std::to_string(stone - 4200000) + "~Anima";
       EXPECT_EQ(field("Item"), Value(stone)) << page << " " << i;
       EXPECT_EQ(field("Name"), Value("<color=0xffffff00>" + p + "</color>")) << page << " " << i;
