@@ -183,13 +183,14 @@ Value open_info(bool present, optional<int64_t> group, optional<string_view> nam
 
 // Bit `bit` of the server type, counted from 0 at the lowest bit: the whole
 // quotient of the type by 2^bit, then its remainder by 2 (0 or 1, negative
-// types included). No value when either is not a number.
+// types included). No value when either is not a number or the quotient
+// is not finite.
 Value test_server_type(const Value& type, optional<int64_t> bit) {
   auto t = type.number();
   if (!t || !bit || std::isnan(*t)) return {};
   if (auto whole = type.whole(); whole && *bit >= 0)
     return *bit >= 63 ? int64_t{*whole < 0} : (*whole >> *bit) & 1;  // >> floors negative types
-  const double q = std::floor(std::ldexp(*t, static_cast<int>(std::clamp<int64_t>(-*bit, -100000, 100000))));
+  const double q = std::floor(std::ldexp(*t, -static_cast<int>(std::clamp<int64_t>(*bit, -100000, 100000))));
   if (!std::isfinite(q)) return {};
   return static_cast<int64_t>(q - 2 * std::floor(q / 2));
 }

@@ -189,6 +189,8 @@ TEST(ElitePKReward, ObjectTestsAServerTypeBit) {
       {3, -1, 0},   // 3 x 2 is even
       {0.75, -1, 1},  // floor(1.5) is odd
       {1e300, 0, 0},
+      {1, std::numeric_limits<std::int64_t>::max(), 0},
+      {1, std::numeric_limits<std::int64_t>::min(), {}},  // 1 x 2^huge is no finite number
       {INFINITY, 0, {}},
       {NAN, 0, {}},
       {"24", 3, {}},
