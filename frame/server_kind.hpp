@@ -9,9 +9,16 @@
 
 namespace hall {
 
-inline std::string_view server_kind(Host& host) {
+// The passion-server switch alone, for tables that follow that one switch:
+// true only when the query answers the boolean true (false, no value and a
+// missing user-data module are all "not a passion server").
+inline bool is_passion_server(Host& host) {
   auto passion = host.call("UserData_IsPassionServer", {});
-  if (passion && passion->is_true()) return "Fight";
+  return passion && passion->is_true();
+}
+
+inline std::string_view server_kind(Host& host) {
+  if (is_passion_server(host)) return "Fight";
   auto fresh = host.call("UserData_IsNewServer", {});
   if (fresh && fresh->is_true()) return "New";
   return "Old";

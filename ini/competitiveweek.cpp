@@ -16,6 +16,7 @@
 
 #include "frame/host.hpp"
 #include "frame/server_kind.hpp"
+#include "ini/auto_run_target.hpp"
 #include "ini/contest_common.hpp"
 
 namespace hall {
@@ -125,26 +126,14 @@ constexpr Tip kAwardTips[] = {
 
 // ------------------------------------------------------------ flag-war NPCs
 
-struct NpcTarget {
-  int64_t mapid, x, y, npcid, radius;
-};
 // By ServerKind: the "Fight" record, and the one of "Old" and "New".
 struct KindTargets {
-  NpcTarget fight;
-  NpcTarget other;
-  const NpcTarget& of(string_view kind) const { return kind == "Fight" ? fight : other; }
+  AutoRunTarget fight;
+  AutoRunTarget other;
+  const AutoRunTarget& of(string_view kind) const { return kind == "Fight" ? fight : other; }
 };
 constexpr KindTargets kWarFlagNpc = {{10364, 222, 237, 380, 4}, {1002, 317, 318, 380, 4}};
 constexpr KindTargets kCrossWarFlagNpc = {{10364, 222, 240, 8713, 4}, {1002, 317, 323, 17981, 4}};
-
-Value target_field(const NpcTarget& t, string_view name) {
-  if (name == "mapid") return t.mapid;
-  if (name == "x") return t.x;
-  if (name == "y") return t.y;
-  if (name == "npcid") return t.npcid;
-  if (name == "Radius") return t.radius;
-  return {};
-}
 
 // ------------------------------------------------------- attendance awards
 
@@ -250,8 +239,8 @@ Value award_tip(optional<int64_t> act) {
 Value npc_info(const State& s, Host& host, const KindTargets& targets, optional<string_view> name,
                const Value& dflt) {
   if (s.released || !name) return dflt;
-  Value v = target_field(targets.of(server_kind(host)), *name);
-  return v.is_nil() ? dflt : v;
+  auto v = targets.of(server_kind(host)).field(*name);
+  return v ? Value(*v) : dflt;
 }
 
 }  // namespace

@@ -52,6 +52,21 @@ struct RewardItem {
   std::int64_t monopoly;  // gift flag: 0 not a gift, 1 a gift
 };
 
+// The number k of a numbered field name: the prefix followed by k in decimal,
+// from 1 and without leading zeros ("Item3" gives 3 for "Item"). Nothing for
+// any other name ("Item", "Item0", "Item03", "Item3x").
+constexpr std::optional<std::int64_t> numbered_field(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0') return std::nullopt;
+  std::int64_t k = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    k = k * 10 + (c - '0');
+  }
+  return k;
+}
+
 // RewardIconLayout: for each number of icons shown, 1 to 5, the rectangles
 // "x,y,w,h" of the icons from left to right (slots from 0).
 using RewardIconRow = std::span<const std::string_view>;
