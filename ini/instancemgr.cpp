@@ -29,7 +29,7 @@ namespace hall {
 
 namespace {
 
-// -------------------------------------------------------- instance records
+// ----------------------------------------- instance records (T_Instatnce)
 
 // The shipped instances; each record holds only New = false, so the level,
 // target and prize getters answer their defaults.
@@ -42,7 +42,7 @@ Table shipped_records() {
   return t;
 }
 
-// --------------------------------------------------- equipment results
+// ------------------------------------ equipment results (EquipResultData)
 
 constexpr std::int64_t kEffTime = 200;         // ms between the star effects
 constexpr std::int64_t kMask = 0x66000000;     // the backdrop's 0xAARRGGBB
@@ -68,7 +68,7 @@ Table build_equip_results() {
   return t;
 }
 
-// ------------------------------------------------------------- tip screens
+// -------------------------------------------------- tip screens (TipData)
 
 // DualLayoutPos: a widget's place in the 1024-wide ("Big") and the 800-wide
 // ("Small") layout.
@@ -133,7 +133,7 @@ Table build_tips() {
                {"TowerLose", std::move(tower_lose)}};
 }
 
-// ---------------------------------------------------------- tracking panel
+// --------------------------------- tracking panel (T_InstanceTrackConfig)
 
 // Instance types: 1 equipment, 2 tower climb, 3 horse thieves, 4 gems,
 // 5 martial arts, 6 divine runes, 7 star meteorites, 8 divine-rune trial
@@ -197,7 +197,7 @@ struct State {
   Table equip_results = build_equip_results();
   Table tips = build_tips();
   Table track = build_track_config();
-  Table reference;          // key -> index -> instance id; empty as shipped
+  Table reference;          // T_InstanceReference: key -> index -> instance id; empty as shipped
 };
 
 Value or_default(const Value& v, const Value& fallback) { return v.is_nil() ? fallback : v; }
