@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <unordered_map>
@@ -120,11 +121,14 @@ long resident_kib() {
 void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
   long before = resident_kib();
   long peak = 0;
+  std::ostringstream sink;  // what modules print while loading stays out of the report
   for (auto _ : state) {
     Host host;
+    host.platform().send_output_to(sink);
     host.load_all();
     peak = std::max(peak, resident_kib());
     for (const ModuleInfo& m : catalogue()) host.release(m.path);
+    sink.str("");
   }
   state.counters["modules"] = static_cast<double>(catalogue().size());
   state.counters["rss_kib_loaded"] = static_cast<double>(peak);
