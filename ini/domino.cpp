@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "ini/position_list.hpp"
 #include "ini/domino_tiles.hpp"
 
 namespace hall {
@@ -102,22 +103,8 @@ Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   return {};
 }
 
-// The row numbered from 1, or null.
-template <class Row, std::size_t N>
-const Row* row_at(const std::array<Row, N>& rows, std::optional<std::int64_t> number) {
-  if (!number || *number < 1 || *number > static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*number - 1)];
-}
+using position_list::row_at;
 
-// A list read by row number, or its row count under "Amount". A number
-// without a row answers 0; a row without the field answers nothing.
-template <class Row, std::size_t N, class FieldFn>
-Value list_entry(const std::array<Row, N>& rows, const Value& key, std::optional<std::string_view> field,
-                 FieldFn field_of) {
-  if (key.text() == "Amount") return static_cast<std::int64_t>(N);
-  const Row* row = row_at(rows, key.whole());
-  return row ? field_of(*row, field) : Value(0);
-}
 
 // The recommended tables of a kind for the player's gold: v is the highest
 // row of the kind whose min_enter the gold reaches (the kind's first row
@@ -252,7 +239,7 @@ void load_domino(ModuleBuilder& m) {
   // Tables, friend rooms and matching.
   m.op("GetDominoTableList", [s](const Value& key, std::optional<std::string_view> field) -> Value {
     if (s->dropped) return 0;
-    return list_entry(kTableList, key, field, table_field);
+    return position_list::entry(kTableList, key, field, table_field);
   });
   m.op("GetDominoInfo", [s](std::optional<std::int64_t> id, std::optional<std::string_view> field) -> Value {
     if (!s->dropped && id)
@@ -261,7 +248,7 @@ void load_domino(ModuleBuilder& m) {
     return 0;
   });
   m.op("GetDominoTableListFriend", [](const Value& key, std::optional<std::string_view> field) {
-    return list_entry(kFriendList, key, field, friend_field);
+    return position_list::entry(kFriendList, key, field, friend_field);
   });
   // Friend-room rows carry no id; a match type names the row it numbers,
   // as the public tables' ids are their row numbers.

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "frame/host.hpp"
+#include "ini/position_list.hpp"
 #include "frame/stakes.hpp"
 #include "frame/text.hpp"
 
@@ -97,22 +98,8 @@ Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   return {};
 }
 
-// The row at a position from 1, or null.
-template <class Row, std::size_t N>
-const Row* at_position(const std::array<Row, N>& rows, std::optional<std::int64_t> pos) {
-  if (!pos || *pos < 1 || *pos > static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*pos - 1)];
-}
+using position_list::row_at;
 
-// A list read by position, or its count under "Amount"; 0 for any other key.
-template <class Row, std::size_t N, class FieldFn>
-Value list_entry(const std::array<Row, N>& rows, const Value& key, std::optional<std::string_view> field,
-                 FieldFn field_of) {
-  if (key.text() == "Amount") return static_cast<std::int64_t>(N);
-  const Row* row = at_position(rows, key.whole());
-  if (!row) return 0;
-  return field_of(*row, field);
-}
 
 Value table_info(std::optional<std::int64_t> match_id, std::optional<std::string_view> field) {
   if (match_id)
@@ -125,7 +112,7 @@ Value table_info(std::optional<std::int64_t> match_id, std::optional<std::string
 // of the type whose min_enter the money reaches (the type's first row when
 // it reaches none); rows v and v - 1 are recommended.
 bool is_recommend_table(std::optional<double> money, std::optional<double> type, std::optional<std::int64_t> pos) {
-  if (!at_position(kTableList, pos) || !money || !type) return false;
+  if (!row_at(kTableList, pos) || !money || !type) return false;
   auto of_type = [&](const TableRow& r) { return static_cast<double>(r.type) == *type; };
   std::int64_t v = 0;
   for (std::size_t i = 0; i < kTableList.size(); ++i) {
@@ -436,15 +423,15 @@ void load_newtexas(ModuleBuilder& m) {
 
   // Lobby.
   m.op("GetNewTexasTableList", [](const Value& key, std::optional<std::string_view> field) {
-    return list_entry(kTableList, key, field, table_field);
+    return position_list::entry(kTableList, key, field, table_field);
   });
   m.op("GetNewTexasInfo", table_info);
   m.op("IsRecommendTable", is_recommend_table);
   m.op("GetNewTexasTableListFriend", [](const Value& key, std::optional<std::string_view> field) {
-    return list_entry(kFriendList, key, field, friend_field);
+    return position_list::entry(kFriendList, key, field, friend_field);
   });
   m.op("GetNewTexasInfoFriend", [](std::optional<std::int64_t> id, std::optional<std::string_view> field) {
-    const FriendRow* row = at_position(kFriendList, id);
+    const FriendRow* row = row_at(kFriendList, id);
     return row ? friend_field(*row, field) : Value(0);
   });
   m.op("GetTexasFriendRoomTime", friend_room_time);
