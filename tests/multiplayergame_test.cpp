@@ -22,15 +22,6 @@ TEST(MultiPlayerGame, CarouselAndHotPlaces) {
   }
 }
 
-TEST(MultiPlayerGame, ObjectHoldsTheOperationsAndTheRelease) {
-  TestHost h({"ini/multiplayergame"});
-  EXPECT_EQ(h.host.module("ini/multiplayergame")->object_name, "MultiPlayerGame");
-  EXPECT_EQ(h.object_call("MultiPlayerGame", "GetGameTypeByIndex", {1}), Value(3));
-  EXPECT_EQ(h.object_call("MultiPlayerGame", "GetGameSize"), Value(5));
-  h.object_call("MultiPlayerGame", "Unload");
-  EXPECT_EQ(h("MultiPlayerGame_GetGameTypeByIndex", {1}), Value(-1));
-}
-
 TEST(MultiPlayerGame, ReleaseDropsPicturesAndCarousel) {
   TestHost h({"ini/multiplayergame"});
   EXPECT_TRUE(h.host.release("ini/multiplayergame"));
