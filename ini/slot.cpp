@@ -326,8 +326,10 @@ constexpr Field kStageScore[] = {
     {"DlgTitleX", -55}, {"DlgTitleY", 0}, {"DlgTitleAniSection", ""},
     {"PageBgX", 0}, {"PageBgY", 0}, {"PageBgAniSection", "gqhelp_ysdpic"},
     {"CloseX", 10}, {"CloseY", -5}, {"CloseW", 14}, {"CloseH", 14}, {"CloseAniSection", "gqpaiming_gbbtn"},
-    {"PrePageX", 0}, {"PrePageY", 0}, {"PrePageW", 10}, {"PrePageH", 17}, {"PrePageAniSection", "gqhelp_jtzuo2btn"},
-    {"NextPageX", 0}, {"NextPageY", 0}, {"NextPageW", 10}, {"NextPageH", 17}, {"NextPageAniSection", "gqhelp_jtyou2btn"},
+    {"PrePageX", 0}, {"PrePageY", 0}, {"PrePageW", 10}, {"PrePageH", 17},
+    {"PrePageAniSection", "gqhelp_jtzuo2btn"},
+    {"NextPageX", 0}, {"NextPageY", 0}, {"NextPageW", 10}, {"NextPageH", 17},
+    {"NextPageAniSection", "gqhelp_jtyou2btn"},
     {"PageX", 10}, {"PageY", 0}, {"PageSize", 30}, {"PageColor", std::int64_t{0xffecea9e}},
     {"ListSize", 20}, {"ListColor", std::int64_t{0xffffffff}},
 };
