@@ -1,7 +1,6 @@
 // The task catalogue: task lookup by type and id, the daily page walk, the
 // row getters with their defaults, and the trophy levels and types.
 #include <cmath>
-#include <regex>
 
 #include "support.hpp"
 
@@ -217,9 +216,30 @@ TEST(ActivityTask, RowGetters) {
 // quick match of new Texas Normal), the parameter is a count and the reward
 // a coin amount written with thousands separators, rewards never fall, and
 // 9012 is the one task with the social-network guide page.
+// A whole number written with thousands separators ("7", "1,000"); its value.
+std::optional<std::int64_t> amount_text(std::string_view t) {
+  std::int64_t v = 0;
+  std::size_t digits = 0;  // digits since the last separator
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == ',') {
+      if (i == 0 || (digits != 3 && v >= 1000) || (v < 1000 && digits > 3)) return std::nullopt;
+      digits = 0;
+      continue;
+    }
+    if (t[i] < '0' || t[i] > '9' || (i == 0 && t[i] == '0')) return std::nullopt;
+    v = v * 10 + (t[i] - '0');
+    ++digits;
+  }
+  const bool grouped = t.find(',') != std::string_view::npos;
+  if (t.empty() || (grouped ? digits != 3 : digits > 3)) return std::nullopt;
+  return v;
+}
+
 TEST(ActivityTask, AchievementRowsFollowTheirForm) {
   TestHost h({kModule});
-  const std::regex amount(R"([1-9][0-9]{0,2}(,[0-9]{3})*)");
+  for (const char* bad : {"", "1000", "1,00", ",100", "01", "1,0000", "12,34,567"})
+    EXPECT_FALSE(amount_text(bad)) << bad;
+  EXPECT_EQ(amount_text("1,234,567"), 1234567);
   Value count = h("activity_task_GetAchievementTaskCount");
   ASSERT_TRUE(count.whole());
   ASSERT_GE(*count.whole(), 12);  // up to 9012 at least
@@ -236,13 +256,11 @@ TEST(ActivityTask, AchievementRowsFollowTheirForm) {
     EXPECT_EQ(h("activity_task_GetTaskInfoCfg", {id, "funId"}), Value(106));
     const std::string param(*h("activity_task_GetTaskInfoCfg", {id, "des_param"}).text());
     const std::string reward(*h("activity_task_GetTaskInfoCfg", {id, "moneyDes"}).text());
-    EXPECT_TRUE(std::regex_match(param, amount)) << param;
-    ASSERT_TRUE(std::regex_match(reward, amount)) << reward;
-    std::string digits;
-    for (char c : reward)
-      if (c != ',') digits += c;
-    EXPECT_GE(std::stoll(digits), last_reward);
-    last_reward = std::stoll(digits);
+    EXPECT_TRUE(amount_text(param)) << param;
+    const auto coins = amount_text(reward);
+    ASSERT_TRUE(coins) << reward;
+    EXPECT_GE(*coins, last_reward);
+    last_reward = *coins;
     if (h("activity_task_IsTexasFBTask", {id}) == Value(true)) ++fb_tasks;
   }
   EXPECT_EQ(first, 9001);
