@@ -134,7 +134,8 @@ TEST(ActivityGoldEffect, EachEffectShiftsThreeWaitsOfTheOneBefore) {
 // The savings shower starts its coins where the achievement shower does.
 TEST(ActivityGoldEffect, SavingsCoinsStartAsTheAchievementCoins) {
   TestHost h({kModule});
-  ASSERT_EQ(h("activity_gold_effect_GetSaveMoneyCfg", {1, "count"}), h("activity_gold_effect_GetAchievementCfg", {1, "count"}));
+  ASSERT_EQ(h("activity_gold_effect_GetSaveMoneyCfg", {1, "count"}),
+            h("activity_gold_effect_GetAchievementCfg", {1, "count"}));
   for (std::int64_t c = 1; c <= 14; ++c)
     for (const char* k : {"beginOffsetX", "beginOffsetY", "endPosX", "endPosY"})
       EXPECT_EQ(h("activity_gold_effect_GetSaveMoneyCfg", {c, k}), h("activity_gold_effect_GetAchievementCfg", {c, k}))

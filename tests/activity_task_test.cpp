@@ -301,7 +301,12 @@ TEST(ActivityTask, TrophyLevelsAndTypes) {
     EXPECT_EQ(h("activity_task_GetInfoByTypeAndLevel", {type, level, "id"}), Value(id));
   }
   expect_cases(h, "activity_task_GetTrophyTaskCfg",
-               {{{13, "level"}, 0}, {{13, "num"}, 2}, {{112, "num"}, 999}, {{209, "num"}, 250}, {{0, "id"}, kNone}, {{213, "id"}, kNone}});
+               {{{13, "level"}, 0},
+                {{13, "num"}, 2},
+                {{112, "num"}, 999},
+                {{209, "num"}, 250},
+                {{0, "id"}, kNone},
+                {{213, "id"}, kNone}});
   expect_cases(h, "activity_task_GetTrophyTypeCfg",
                {{{0, "StandTime"}, "2500"},  // texts, also for the numbers
                 {{0, "ExsitTime"}, "3000"},
