@@ -1197,11 +1197,13 @@ Value texas_board_ui(const Tables* t, std::optional<std::int64_t> seats, std::op
   return t ? widget_pos(kTexasBoardUI, seats, widget, seat, axis) : Value();
 }
 
-// The host's chair table at seat count, seat and field; -1 when the host
-// publishes none or any of the three levels has no entry.
+// The host's chair table at seat count, seat and field: -1 when the host
+// publishes none or has no entry for the seat count; within an entry, a
+// missing seat or field answers no value.
 Value chair_pos(const Host& host, const Value& seats, const Value& seat, const Value& field) {
-  Value v = host.lookup(kHostChairPos)[seats][seat][field];
-  return v.is_nil() ? Value(kNoChairPos) : v;
+  Value entry = host.lookup(kHostChairPos)[seats];
+  if (entry.is_nil()) return kNoChairPos;
+  return entry[seat][field];
 }
 
 Value face_scale_info(const Tables* t, std::optional<std::string_view> field) {

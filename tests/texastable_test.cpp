@@ -534,10 +534,14 @@ TEST_F(TexasTable, ChairPositionsComeFromTheHostAtCallTime) {
   h.host.registry().publish("TexasChairPos", Value(std::move(chairs)));
   check(h, {{"TexasTable_GetTexasChairPos", {9, 3, "X"}, 12},
             {"TexasTable_GetTexasChairPos", {9.0, 3, "Angle"}, 1.5},
-            {"TexasTable_GetTexasChairPos", {9, 3, "Y"}, -1},
-            {"TexasTable_GetTexasChairPos", {9, 4, "X"}, -1},
-            {"TexasTable_GetTexasChairPos", {9, 5, "X"}, -1},
+            // An entry for the seat count that lacks the seat or the field:
+            // no value; only a seat count without an entry answers -1.
+            {"TexasTable_GetTexasChairPos", {9, 3, "Y"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 4, "X"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 5, "X"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 3}, {}},
             {"TexasTable_GetTexasChairPos", {5, 0, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {8, 3, "X"}, -1},
             {"TexasTable_GetTexasChairPos", {"9", 3, "X"}, -1},
             {"TexasTable_GetTexasChairPos", {}, -1}});
   h.host.registry().publish("TexasChairPos", 7);
