@@ -162,6 +162,50 @@ TEST_F(TexasTable, FlatListsFollowTheirRules) {
             {"TexasTable_GetTableInfoByKey", {0, "1", 2}, {}}});
 }
 
+// Every row of the hall lists as the lists give them: the big blinds of the
+// three select lists, the match type and big blind of each flat-list row,
+// and the art number of each big blind.
+TEST_F(TexasTable, HallListsHoldEveryRowInItsPlace) {
+  const std::vector<std::int64_t> select[] = {
+      {10000, 100000, 500000, 1000000, 3000000, 5000000, 10000000, 20000000, 50000000},
+      {10000, 1000000, 1500000, 3000000, 5000000, 10000000, 20000000, 50000000, 100000000, 200000000},
+      {10000, 1000000, 1500000, 2500000, 5000000, 10000000, 20000000, 50000000},
+  };
+  const std::map<std::int64_t, int> art = {
+      {10000, 2},    {100000, 1},   {500000, 1},    {1000000, 3},    {1500000, 4},    {2500000, 5},   {3000000, 6},
+      {5000000, 7},  {10000000, 8}, {20000000, 9},  {50000000, 10},  {100000000, 11}, {200000000, 12},
+  };
+  for (std::int64_t kind = 0; kind < 3; ++kind) {
+    std::vector<std::int64_t> got;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(select[kind].size()); ++i) {
+      got.push_back(whole("TexasTable_GetTexasTableInfo", {kind, i, 0}));
+      EXPECT_EQ(text("TexasTable_GetTexasAni", {kind, i}), "ryjf_jianzhu" + std::to_string(art.at(got.back())))
+          << kind << " " << i;
+    }
+    EXPECT_EQ(got, select[kind]) << "kind " << kind;
+  }
+  using Row = std::pair<std::int64_t, std::int64_t>;  // match type, big blind
+  const std::vector<Row> flat[] = {
+      {{2, 10000},    {3, 10000},    {0, 100000},   {0, 500000},   {1, 1000000},   {3, 1000000},
+       {2, 1000000},  {1, 1500000},  {1, 3000000},  {0, 3000000},  {1, 5000000},   {2, 5000000},
+       {3, 5000000},  {3, 10000000}, {1, 10000000}, {2, 10000000}, {0, 20000000},  {1, 20000000},
+       {2, 50000000}, {3, 50000000}, {3, 100000000}, {1, 200000000}},
+      {{6, 10000},   {6, 1000000},  {4, 1000000},  {6, 1500000},  {4, 1500000},  {4, 2500000}, {6, 2500000},
+       {4, 5000000}, {6, 5000000},  {6, 10000000}, {4, 10000000}, {4, 20000000}, {6, 50000000}},
+  };
+  for (std::int64_t type = 0; type < 2; ++type) {
+    std::vector<Row> got;
+    for (std::int64_t row = 1; row <= static_cast<std::int64_t>(flat[type].size()); ++row) {
+      got.emplace_back(whole("TexasTable_GetTableInfoByKey", {type, row, 1}),
+                       whole("TexasTable_GetTableInfoByKey", {type, row, 2}));
+      EXPECT_EQ(text("TexasTable_GetTableInfoByKey", {type, row, 4}),
+                "ryjf_jianzhu" + std::to_string(art.at(got.back().second)))
+          << type << " " << row;
+    }
+    EXPECT_EQ(got, flat[type]) << "list " << type;
+  }
+}
+
 TEST_F(TexasTable, BoardImagesByFamilyAndClass) {
   for (std::int64_t family = 0; family < 3; ++family) {
     for (std::int64_t c = 1; c <= 8; ++c) {
@@ -377,7 +421,9 @@ TEST_F(TexasTable, ToyRecordsAndTheSharedCooldown) {
             {"TexasTable_GetPropType", {1, "10xType"}, 1},
             {"TexasTable_GetPropType", {2, "TargetEffect"}, "pzhd_jidan"},
             {"TexasTable_GetPropType", {2, "5xType"}, {}},
-            {"TexasTable_GetPropType", {3, "Icon"}, {}},
+            {"TexasTable_GetPropType", {3, "Icon"}, "daojubiaoqing_flowerpic"},
+            {"TexasTable_GetPropType", {3, "Price"}, {}},
+            {"TexasTable_GetPropType", {12, "Icon"}, {}},
             {"TexasTable_GetPropType", {"1", "Icon"}, {}},
             {"TexasTable_GetPropMotion", {"Time"}, 500},
             {"TexasTable_GetPropMotion", {"TargetEffDurationDValue"}, 1500},
@@ -399,6 +445,12 @@ TEST_F(TexasTable, ToyRecordsAndTheSharedCooldown) {
 }
 
 TEST_F(TexasTable, ToyBarCellsAndBlock) {
+  // The toy type of every cell of bar 1849 (cell 10 has none).
+  const std::map<std::int64_t, std::int64_t> types = {
+      {1, 3},   {2, 4},   {3, 5},   {4, 6},   {5, 7},   {6, 8},   {7, 9},   {8, 10},  {9, 11},
+      {11, 14}, {12, 15}, {13, 16}, {14, 17}, {15, 19}, {16, 20}, {17, 21}, {18, 24}, {19, 25},
+      {20, 26}, {21, 27}, {22, 29}, {23, 30}, {24, 31}, {25, 32}, {26, 33}, {27, 34}, {28, 35},
+  };
   for (std::int64_t cell = 1; cell <= 28; ++cell) {
     SCOPED_TRACE(cell);
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "Count"}), 28);
@@ -409,8 +461,17 @@ TEST_F(TexasTable, ToyBarCellsAndBlock) {
     }
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "CellX"}), (cell - 1) % 2);
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "CellY"}), (cell - 1) / 2);
-    EXPECT_GT(whole("TexasTable_GetPropUI", {1849, cell, "PropType"}), 0);
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "PropType"}), types.at(cell));
   }
+  // The mocking bar: its cells run 1 to Count in the same layout.
+  const std::int64_t mocking = whole("TexasTable_GetPropUI", {1853, 1, "Count"});
+  EXPECT_GT(mocking, 0);
+  for (std::int64_t cell = 1; cell <= mocking; ++cell) {
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1853, cell, "CellX"}), (cell - 1) % 2) << cell;
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1853, cell, "CellY"}), (cell - 1) / 2) << cell;
+    EXPECT_GT(whole("TexasTable_GetPropUI", {1853, cell, "PropType"}), 0) << cell;
+  }
+  EXPECT_TRUE(call("TexasTable_GetPropUI", {1853, mocking + 1, "PropType"}).is_nil());
   check(h, {{"TexasTable_GetPropUI", {1849, {}, "Count"}, 28},
             {"TexasTable_GetPropUI", {1849, 99, "HSpace"}, 113},
             {"TexasTable_GetPropUI", {1849, 1, "VSpace"}, 90},
@@ -419,8 +480,49 @@ TEST_F(TexasTable, ToyBarCellsAndBlock) {
             {"TexasTable_GetPropUI", {1849, 11, "CellY"}, 5},
             {"TexasTable_GetPropUI", {1849, 29, "PropType"}, {}},
             {"TexasTable_GetPropUI", {1849, 1, "Other"}, {}},
-            {"TexasTable_GetPropUI", {1853, 1, "Count"}, {}},
+            {"TexasTable_GetPropUI", {1853, 1, "HSpace"}, 113},
             {"TexasTable_GetPropUI", {766, 1, "Count"}, {}}});
+}
+
+// Every toy a bar cell or a burst names has a record of the bomb's and the
+// egg's form; a toy with a held-back burst may be used on that burst's page
+// and shows its toys held back there, and no other toy holds them back.
+TEST_F(TexasTable, EveryToyNamedByABarOrABurstHasARecord) {
+  std::set<std::int64_t> named = {1, 2, 4, 6, 18};
+  for (std::int64_t dialog : {1849, 1853})
+    for (std::int64_t cell = 1; cell <= 28; ++cell)
+      if (auto t = call("TexasTable_GetPropUI", {dialog, cell, "PropType"}).whole()) named.insert(*t);
+  EXPECT_EQ(named.size(), 30u);
+  std::set<std::string> icons;
+  for (std::int64_t toy : named) {
+    SCOPED_TRACE(toy);
+    const std::string icon = text("TexasTable_GetPropType", {toy, "Icon"});
+    EXPECT_EQ(icon.substr(0, 14), "daojubiaoqing_");
+    EXPECT_TRUE(icons.insert(icon).second) << "an icon of its own";
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetEffect"}).substr(0, 5), "pzhd_");
+    const std::string sound = text("TexasTable_GetPropType", {toy, "Sound"});
+    EXPECT_EQ(sound.substr(0, 15), "sound/vlm_toys_");
+    EXPECT_EQ(sound.substr(sound.size() - 4), ".mp3");
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetWords"}).substr(0, 21), "STR_TEXAS_PROP_WORDS_");
+    for (const char* f : {"TargetEmotion", "SenderEmotion"})
+      EXPECT_EQ(text("TexasTable_GetPropType", {toy, f}).substr(0, 11), "emotionico_") << f;
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "ActionType"}).substr(0, 4), "act_");
+    EXPECT_FALSE(text("TexasTable_GetPropType", {toy, "FIcon"}).empty());
+    struct Page {
+      const char* kind;
+      const char* use;
+      const char* type;
+    } pages[] = {{"Type5X", "Is5xUse", "5xType"}, {"Type10X", "Is10xUse", "10xType"}};
+    for (const Page& p : pages) {
+      const bool held_back = !call("TexasTable_GetProp5X10XDelayEffectInfo", {toy, p.kind, "ActiveTime"}).is_nil();
+      if (held_back) {
+        EXPECT_EQ(call("TexasTable_GetPropType", {toy, p.use}), Value(true)) << p.kind;
+        EXPECT_EQ(call("TexasTable_GetPropType", {toy, p.type}), Value(1)) << p.kind;
+      } else {
+        EXPECT_NE(call("TexasTable_GetPropType", {toy, p.type}), Value(1)) << p.kind;
+      }
+    }
+  }
 }
 
 TEST_F(TexasTable, HeldBackBursts) {
