@@ -741,12 +741,35 @@ TEST_F(TexasTable, PotTrailEffectsBySeatCount) {
 }
 
 TEST_F(TexasTable, QuickChatEmotesAndTexts) {
+  // Every outcome's row: the fixed emote (key -1), then the choices 0 to count - 1.
+  const std::vector<std::string> emotes[18] = {
+      {"48", "08", "18", "53", "49", "45", "14"},
+      {"48", "08", "18", "53", "49", "45", "14"},
+      {"18", "08", "53", "48", "49", "45", "14"},
+      {"45", "08", "18", "48", "49", "53", "14"},
+      {"14", "08", "18", "48", "49", "45", "53"},
+      {"62", "17", "24", "72", "60", "10", "50", "51", "58"},
+      {"62", "17", "24", "72", "60", "10", "50", "51", "58"},
+      {"17", "10", "24", "72", "60", "62", "50", "51", "58"},
+      {"58", "17", "24", "72", "60", "62", "50", "51", "10"},
+      {"51", "17", "24", "72", "60", "62", "50", "10", "58"},
+      {"52", "47", "55", "55"},
+      {"13", "67", "65", "67"},
+      {"47", "68", "69", "47"},
+      {"57", "49", "54", "54"},
+      {"58", "55", "52", "58"},
+      {"20", "61", "62", "20"},
+      {"58", "72", "51", "51"},
+      {"62", "14", "60", "57"},
+  };
   for (std::int64_t outcome = 0; outcome < 18; ++outcome) {
     SCOPED_TRACE(outcome);
+    const auto& row = emotes[outcome];
     const std::int64_t count = whole("TexasTable_GetQuickChatEmo", {outcome, "count"});
-    EXPECT_GE(count, 3);
-    for (std::int64_t key = -1; key < count; ++key)
-      EXPECT_EQ(text("TexasTable_GetQuickChatEmo", {outcome, key}).size(), 2u) << key;
+    EXPECT_EQ(count, static_cast<std::int64_t>(row.size()) - 1);
+    std::vector<std::string> got;
+    for (std::int64_t key = -1; key < count; ++key) got.push_back(text("TexasTable_GetQuickChatEmo", {outcome, key}));
+    EXPECT_EQ(got, row);
     EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, count}).is_nil());
     EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, -2}).is_nil());
 
