@@ -659,8 +659,8 @@ constexpr Widget kSelectTable5[] = {
 };
 constexpr WidgetBlock kSelectTableUI[] = {{5, kSelectTable5}};
 
-// The in-table screen. Only these five-seat widgets are known; the client's
-// further widgets and any nine-seat block are left out and answer no value.
+// The in-table screen, five-seat block; the widgets of BtnProp and BtnInvite
+// belong to the other seats 1 to 4 (index 0 is seat 1).
 constexpr XY kBoardBtnProp[] = {{200, 445}, {265, 100}, {1010, 100}, {1095, 480}};
 constexpr XY kBoardImgPlayerFace[] = {{587, 485}, {63, 404}, {364, 29}, {856, 29}, {1157, 404}};
 constexpr XY kBoardBtnInvite[] = {{78, 419}, {379, 44}, {871, 44}, {1172, 419}};
@@ -673,7 +673,43 @@ constexpr Widget kBoardUI5[] = {
     {"ImgPlayerFaceBg", kBoardImgPlayerFaceBg},
     {"StaRoleName", kBoardStaRoleName},
 };
-constexpr WidgetBlock kTexasBoardUI[] = {{5, kBoardUI5}};
+// The nine-seat block of the same widgets. The five seats stand on nine-seat
+// seats 0, 2, 4, 5 and 7 (their countdown offsets are the same); seats 1 and
+// 3 take the place of seat 2 and seats 6 and 8 that of seat 7, moved by the
+// difference of their countdown offsets. Further in-table widgets are not
+// known here and answer no value.
+constexpr std::int64_t kNineOfFive[] = {0, 2, 4, 5, 7};
+constexpr std::int64_t kNineSource[] = {0, 2, 2, 2, 4, 5, 7, 7, 7};  // the nine seat each seat is placed from
+constexpr std::int64_t five_of_nine(std::int64_t nine) {
+  for (std::size_t s = 0; s < std::size(kNineOfFive); ++s)
+    if (kNineOfFive[s] == nine) return static_cast<std::int64_t>(s);
+  return -1;
+}
+constexpr XY nine_seat_pos(std::span<const XY> five, std::int64_t first_seat, std::int64_t nine) {
+  const std::int64_t src = kNineSource[nine];
+  const XY at = five[static_cast<std::size_t>(five_of_nine(src) - first_seat)];
+  return {at.x + kBoardClock9[nine].x - kBoardClock9[src].x, at.y + kBoardClock9[nine].y - kBoardClock9[src].y};
+}
+// By seat 0 to 8, or (first_seat 1) by the other seats 1 to 8.
+template <std::size_t N>
+constexpr std::array<XY, N> nine_seats(std::span<const XY> five, std::int64_t first_seat) {
+  std::array<XY, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = nine_seat_pos(five, first_seat, static_cast<std::int64_t>(i) + first_seat);
+  return out;
+}
+constexpr auto kBoard9BtnProp = nine_seats<8>(kBoardBtnProp, 1);
+constexpr auto kBoard9ImgPlayerFace = nine_seats<9>(kBoardImgPlayerFace, 0);
+constexpr auto kBoard9BtnInvite = nine_seats<8>(kBoardBtnInvite, 1);
+constexpr auto kBoard9ImgPlayerFaceBg = nine_seats<9>(kBoardImgPlayerFaceBg, 0);
+constexpr auto kBoard9StaRoleName = nine_seats<9>(kBoardStaRoleName, 0);
+constexpr Widget kBoardUI9[] = {
+    {"BtnProp", kBoard9BtnProp},
+    {"ImgPlayerFace", kBoard9ImgPlayerFace},
+    {"BtnInvite", kBoard9BtnInvite},
+    {"ImgPlayerFaceBg", kBoard9ImgPlayerFaceBg},
+    {"StaRoleName", kBoard9StaRoleName},
+};
+constexpr WidgetBlock kTexasBoardUI[] = {{5, kBoardUI5}, {9, kBoardUI9}};
 
 // The chair positions are the host's table of this name, read at call time.
 constexpr std::string_view kHostChairPos = "TexasChairPos";

@@ -617,7 +617,43 @@ TEST_F(TexasTable, SelectAndInTableWidgets) {
             {"TexasTable_GetTexasBoardUI", {5, "BtnProp", 4, "X"}, {}},
             {"TexasTable_GetTexasBoardUI", {5, "BtnInvite", 4, "X"}, {}},
             {"TexasTable_GetTexasBoardUI", {5, "ImgPlayerFlag", 0, "X"}, {}},
-            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 0, "X"}, {}}});
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 0, "X"}, 587},
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 9, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {9, "BtnProp", 8, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFlag", 0, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {7, "ImgPlayerFace", 0, "X"}, {}}});
+}
+
+// The nine-seat in-table block: the five seats stand on seats 0, 2, 4, 5 and
+// 7, every seat of a widget is on the design screen, and the face-bound
+// widgets mirror the left side onto the right as the five-seat ones do.
+TEST_F(TexasTable, NineSeatInTableBlockHoldsTheFiveSeatsAndMirrors) {
+  const std::int64_t nine_of_five[] = {0, 2, 4, 5, 7};
+  struct W {
+    const char* name;
+    std::int64_t first_seat, seats;  // by seat, or by the other seats 1 to 8
+  } widgets[] = {{"ImgPlayerFace", 0, 9}, {"ImgPlayerFaceBg", 0, 9}, {"StaRoleName", 0, 9},
+                 {"BtnProp", 1, 8},       {"BtnInvite", 1, 8}};
+  for (const W& w : widgets) {
+    SCOPED_TRACE(w.name);
+    auto at = [&](std::int64_t seats, std::int64_t seat, const char* axis) {
+      return whole("TexasTable_GetTexasBoardUI", {seats, w.name, seat - w.first_seat, axis});
+    };
+    for (std::int64_t five = w.first_seat; five < 5; ++five)
+      for (const char* axis : {"X", "Y"}) EXPECT_EQ(at(9, nine_of_five[five], axis), at(5, five, axis)) << five;
+    for (std::int64_t seat = w.first_seat; seat < 9; ++seat) {
+      EXPECT_TRUE(at(9, seat, "X") >= 0 && at(9, seat, "X") <= 1334) << seat;
+      EXPECT_TRUE(at(9, seat, "Y") >= 0 && at(9, seat, "Y") <= 750) << seat;
+    }
+    EXPECT_TRUE(call("TexasTable_GetTexasBoardUI", {9, w.name, w.seats, "X"}).is_nil());
+    if (w.first_seat == 0) {
+      const std::int64_t axis_sum = at(5, 1, "X") + at(5, 4, "X");
+      for (auto [left, right] : {std::pair{1, 8}, std::pair{2, 7}, std::pair{3, 6}, std::pair{4, 5}}) {
+        EXPECT_EQ(at(9, left, "X") + at(9, right, "X"), axis_sum) << left;
+        EXPECT_EQ(at(9, left, "Y"), at(9, right, "Y")) << left;
+      }
+    }
+  }
 }
 
 TEST_F(TexasTable, ChairPositionsComeFromTheHostAtCallTime) {
