@@ -27,7 +27,7 @@ Value texas_chair_pos() {
   for (std::int64_t seat = 0; seat < kSeats; ++seat) five.set(seat, Table{{"X", seat}, {"Y", seat}, {"Z", seat}});
   Table by_seats;
   by_seats.set(kSeats, std::move(five));
-  return by_seats;
+  return constant_table(by_seats);
 }
 
 // The signed text of a check-code source with the key put in. A slot-form
@@ -65,7 +65,8 @@ void publish_host_side(EntryRegistry& registry) {
                    }));
   registry.publish("KEY_TYPE_STR", kKeyTypeStr);
   registry.publish("KEY_TYPE_ITEM", kKeyTypeItem);
-  registry.publish("TexasChairPos", texas_chair_pos());
+  static const Value kChairPos = texas_chair_pos();  // constant: built once
+  registry.publish("TexasChairPos", kChairPos);
 }
 
 void publish_host_side(EntryRegistry& registry, const Platform& platform) {

@@ -1,6 +1,10 @@
 #include "frame/table.hpp"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace hall {
 
@@ -73,18 +77,20 @@ const Value& stored_key(const Value& key, Value& scratch) {
 
 }  // namespace
 
-bool KeyLess::operator()(const Value& a, const Value& b) const noexcept { return less(view(a), view(b)); }
-bool KeyLess::operator()(const Value& a, std::string_view b) const noexcept { return less(view(a), view(b)); }
-bool KeyLess::operator()(std::string_view a, const Value& b) const noexcept { return less(view(a), view(b)); }
-bool KeyLess::operator()(const Value& a, std::int64_t b) const noexcept { return less(view(a), view(b)); }
-bool KeyLess::operator()(std::int64_t a, const Value& b) const noexcept { return less(view(a), view(b)); }
+bool key_less_general(const Value& a, const Value& b) noexcept { return less(view(a), view(b)); }
+bool key_less_general(const Value& a, std::string_view b) noexcept { return less(view(a), view(b)); }
+bool key_less_general(std::string_view a, const Value& b) noexcept { return less(view(a), view(b)); }
+bool key_less_general(const Value& a, std::int64_t b) noexcept { return less(view(a), view(b)); }
+bool key_less_general(std::int64_t a, const Value& b) noexcept { return less(view(a), view(b)); }
 
 Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
   for (const auto& [name, v] : fields) set(name, v);
 }
 
 Value Table::get(const Value& key) const {
-  if (view(key).rank < 0) return kNil;
+  const Kind k = key.kind();
+  if (k == Kind::Nil || k == Kind::Table || k == Kind::Op || (k == Kind::Real && std::isnan(*key.number())))
+    return kNil;
   auto it = entries_.find(key);  // the order puts a whole real with its integer
   return it == entries_.end() ? kNil : it->second;
 }
@@ -117,6 +123,53 @@ std::int64_t Table::length() const {
 }
 
 void Table::push(Value v) { set(length() + 1, std::move(v)); }
+
+namespace {
+
+// What constant_table keeps; never destroyed.
+struct Kept {
+  std::mutex mu;
+  std::vector<std::unique_ptr<const Table>> tables;
+  std::vector<std::unique_ptr<char[]>> texts;
+};
+
+Kept& kept() {
+  static Kept* k = new Kept;
+  return *k;
+}
+
+Value keep_table(const Table& t, Kept& k);
+
+Value keep_value(const Value& v, Kept& k) {
+  if (const TablePtr* p = v.table_ptr()) return p->use_count() == 0 ? v : keep_table(**p, k);
+  if (auto s = v.text()) {
+    if (s->empty()) return Value::static_text("");
+    auto buf = std::make_unique<char[]>(s->size());
+    std::memcpy(buf.get(), s->data(), s->size());
+    const std::string_view view(buf.get(), s->size());
+    k.texts.push_back(std::move(buf));
+    return Value::static_text(view);
+  }
+  return v;
+}
+
+// A table with no owner: copies of it share nothing and count nothing.
+Value keep_table(const Table& t, Kept& k) {
+  Table copy;
+  for (const auto& [key, e] : t.entries()) copy.set(key, keep_value(e, k));
+  auto p = std::make_unique<const Table>(std::move(copy));
+  const Table* raw = p.get();
+  k.tables.push_back(std::move(p));
+  return Value(TablePtr(TablePtr(), raw));
+}
+
+}  // namespace
+
+Value constant_table(const Table& t) {
+  Kept& k = kept();
+  std::lock_guard<std::mutex> lock(k.mu);
+  return keep_table(t, k);
+}
 
 TablePtr list_from_1(std::initializer_list<Value> values) {
   Table t;

@@ -18,13 +18,34 @@
 
 namespace hall {
 
+// The order of keys: booleans, then numbers by value, then texts by bytes.
+bool key_less_general(const Value& a, const Value& b) noexcept;
+bool key_less_general(const Value& a, std::string_view b) noexcept;
+bool key_less_general(std::string_view a, const Value& b) noexcept;
+bool key_less_general(const Value& a, std::int64_t b) noexcept;
+bool key_less_general(std::int64_t a, const Value& b) noexcept;
+
+// The same order, with the common comparisons (integer with integer, text
+// with text) made in line.
 struct KeyLess {
   using is_transparent = void;
-  bool operator()(const Value& a, const Value& b) const noexcept;
-  bool operator()(const Value& a, std::string_view b) const noexcept;
-  bool operator()(std::string_view a, const Value& b) const noexcept;
-  bool operator()(const Value& a, std::int64_t b) const noexcept;
-  bool operator()(std::int64_t a, const Value& b) const noexcept;
+  bool operator()(const Value& a, const Value& b) const noexcept {
+    if (a.kind() == Kind::Int && b.kind() == Kind::Int) return *a.whole() < *b.whole();
+    if (a.kind() == Kind::Text && b.kind() == Kind::Text) return *a.text() < *b.text();
+    return key_less_general(a, b);
+  }
+  bool operator()(const Value& a, std::string_view b) const noexcept {
+    return a.kind() == Kind::Text ? *a.text() < b : key_less_general(a, b);
+  }
+  bool operator()(std::string_view a, const Value& b) const noexcept {
+    return b.kind() == Kind::Text ? a < *b.text() : key_less_general(a, b);
+  }
+  bool operator()(const Value& a, std::int64_t b) const noexcept {
+    return a.kind() == Kind::Int ? *a.whole() < b : key_less_general(a, b);
+  }
+  bool operator()(std::int64_t a, const Value& b) const noexcept {
+    return b.kind() == Kind::Int ? a < *b.whole() : key_less_general(a, b);
+  }
 };
 
 class Table {
@@ -62,6 +83,15 @@ class Table {
  private:
   Map entries_;
 };
+
+// A constant table for the whole process: t, with every table and text in
+// it, is copied into storage kept until the process ends, and the answer
+// refers to it by address. Handing it out, or any table or text read from
+// it, neither allocates nor touches a reference count, and it stays valid
+// whatever the host loads or releases. For constant data built once (a
+// function-local static), never per load or per call: each call keeps a
+// new copy. Operations in t stay shared as they are.
+Value constant_table(const Table& t);
 
 // Builds a list from 1 from the values given.
 TablePtr list_from_1(std::initializer_list<Value> values);

@@ -111,7 +111,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Kind::Bool: return a.b_ == b.b_;
     case Kind::Int: return a.i_ == b.i_;
     case Kind::Real: return a.d_ == b.d_;
-    case Kind::Text: return a.s_ == b.s_;
+    case Kind::Text: return a.text() == b.text();
     case Kind::Table: return a.t_ == b.t_;
     case Kind::Op: return a.o_ == b.o_;
   }

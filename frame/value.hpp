@@ -7,6 +7,10 @@
 // 0 == -0.0; NaN equals nothing); whole() and floored() answer for whole reals
 // as for integers. Table keys are normalised (see table.hpp).
 //
+// Texts are owned, or held by reference when their storage outlives every
+// value made from them (StaticText: literals, constexpr rows, constant
+// tables); such a text is made, copied and handed out without allocating.
+//
 // Truth: only nil and false are false; 0 and "" are true.
 #pragma once
 
@@ -73,6 +77,13 @@ class DataNumber {
   };
 };
 
+// A text whose storage outlives every value made from it: a literal, a
+// constexpr row, a text of a constant table (constant_table). A Value made
+// from it refers to that storage.
+struct StaticText {
+  std::string_view text;
+};
+
 class Value {
  public:
   Value() noexcept {}
@@ -105,6 +116,9 @@ class Value {
   Value(const char* s) : Value(std::string(s ? s : "")) {}
   Value(std::string s) noexcept : kind_(Kind::Text) { new (&s_) std::string(std::move(s)); }
   Value(std::string_view s) : Value(std::string(s)) {}
+  Value(StaticText t) noexcept : kind_(Kind::Text), by_ref_(true) { new (&v_) std::string_view(t.text); }
+  // A text held by reference (see StaticText).
+  static Value static_text(std::string_view s) noexcept { return Value(StaticText{s}); }
   Value(TablePtr t) noexcept;
   Value(Table t);
   Value(OpPtr op) noexcept;
@@ -113,16 +127,20 @@ class Value {
     if (o) *this = Value(std::move(*o));
   }
 
-  Value(const Value& o) : kind_(o.kind_) {
+  Value(const Value& o) : kind_(o.kind_), by_ref_(o.by_ref_) {
     if (kind_ < Kind::Text) {
       i_ = o.i_;
+    } else if (by_ref_) {
+      new (&v_) std::string_view(o.v_);
     } else {
       copy_from(o);
     }
   }
-  Value(Value&& o) noexcept : kind_(o.kind_) {
+  Value(Value&& o) noexcept : kind_(o.kind_), by_ref_(o.by_ref_) {
     if (kind_ < Kind::Text) {
       i_ = o.i_;
+    } else if (by_ref_) {
+      new (&v_) std::string_view(o.v_);
     } else {
       move_from(std::move(o));
     }
@@ -138,8 +156,11 @@ class Value {
     if (this != &o) {
       reset();
       kind_ = o.kind_;
+      by_ref_ = o.by_ref_;
       if (kind_ < Kind::Text) {
         i_ = o.i_;
+      } else if (by_ref_) {
+        new (&v_) std::string_view(o.v_);
       } else {
         move_from(std::move(o));
       }
@@ -147,7 +168,7 @@ class Value {
     return *this;
   }
   ~Value() {
-    if (kind_ >= Kind::Text) destroy();
+    if (kind_ >= Kind::Text && !by_ref_) destroy();
   }
 
   Kind kind() const noexcept { return kind_; }
@@ -186,7 +207,7 @@ class Value {
     return std::nullopt;
   }
   std::optional<std::string_view> text() const noexcept {
-    if (is_text()) return std::string_view(s_);
+    if (is_text()) return by_ref_ ? v_ : std::string_view(s_);
     return std::nullopt;
   }
   // The table, or null when this is not a table. Valid while this value lives.
@@ -211,19 +232,22 @@ class Value {
 
  private:
   void reset() noexcept {
-    if (kind_ >= Kind::Text) destroy();
+    if (kind_ >= Kind::Text && !by_ref_) destroy();
     kind_ = Kind::Nil;
+    by_ref_ = false;
   }
   void destroy() noexcept;
   void copy_from(const Value& o);
   void move_from(Value&& o) noexcept;
 
   Kind kind_ = Kind::Nil;
+  bool by_ref_ = false;  // a text held as v_
   union {
     bool b_;
     std::int64_t i_ = 0;
     double d_;
     std::string s_;
+    std::string_view v_;
     TablePtr t_;
     OpPtr o_;
   };

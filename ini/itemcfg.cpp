@@ -52,19 +52,21 @@ constexpr ItemRow kItems[] = {
     {kDefaultRow, "dmnzptc_box"},
 };
 
+// Texts of the rows given one by one refer to their literals; those of the
+// numbered ranges are built.
 struct Item {
-  std::string icon;
-  std::optional<std::string> name = std::nullopt;
-  std::optional<std::string> desc = std::nullopt;
+  Value icon;
+  Value name = Value();
+  Value desc = Value();
   bool mtt = false;
   std::optional<std::int64_t> value = std::nullopt;
 };
 
 using Rows = std::map<std::int64_t, Item>;
 
-std::optional<std::string> text_field(const char* t) {
-  if (!t) return std::nullopt;
-  return std::string(t);
+Value text_field(const char* t) {
+  if (!t) return {};
+  return Value::static_text(t);
 }
 
 std::string numbered(std::string_view stem, std::int64_t n, std::string_view tail = "") {
@@ -74,7 +76,7 @@ std::string numbered(std::string_view stem, std::int64_t n, std::string_view tai
 Rows build_rows() {
   Rows rows;
   for (const ItemRow& r : kItems)
-    rows[r.id] = {r.icon, text_field(r.name), text_field(r.desc), r.mtt,
+    rows[r.id] = {text_field(r.icon), text_field(r.name), text_field(r.desc), r.mtt,
                   r.value ? std::optional<std::int64_t>(r.value) : std::nullopt};
   // Head frames 8 to 15: the icon number is the id + 1.
   for (std::int64_t id = 8; id <= 15; ++id)

@@ -2,7 +2,9 @@
 #include "ini/server_key_common.hpp"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "frame/host.hpp"
 
@@ -254,8 +256,23 @@ Set build(const SetData& d) {
   return s;
 }
 
+namespace {
+
+// Each language's set, built once for the process: the sets are constant,
+// so the texts they answer are handed out by reference. Never destroyed.
+std::shared_ptr<const Set> shared_set(const SetData& data) {
+  static std::mutex mu;
+  static auto* built = new std::map<const SetData*, std::shared_ptr<const Set>>;
+  std::lock_guard<std::mutex> lock(mu);
+  auto& s = (*built)[&data];
+  if (!s) s = std::make_shared<const Set>(build(data));
+  return s;
+}
+
+}  // namespace
+
 void load(ModuleBuilder& m, const SetData& data) {
-  auto set = std::make_shared<const Set>(build(data));
+  auto set = shared_set(data);
   Host* host = &m.host();
   m.prefix("ServerKey_");
   m.object("ServerKey");
@@ -267,7 +284,7 @@ void load(ModuleBuilder& m, const SetData& data) {
   m.op("GetStrValue", [set](const Value& key) -> Value {
     auto k = key.text();
     if (!k) return key;
-    if (auto text = set->text(*k)) return *text;
+    if (auto text = set->text(*k)) return Value::static_text(*text);
     return key;
   });
   // The cut is always of the first 14 bytes, wherever the prefix stands.

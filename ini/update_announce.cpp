@@ -31,9 +31,13 @@ void load_update_announce(ModuleBuilder& m) {
   auto store = std::make_shared<Store>();
   std::weak_ptr<Store> weak = store;  // the store's own operations must not own it
 
-  Table announce;
-  announce.push(Table{{"title", "STR_UPDATE_ANNOUNCE_TITLE1"}, {"contentfile", "ini/update_announce"}});
-  store->props.set("announce", std::move(announce));
+  // The announcement list is constant: built once and answered by reference.
+  static const Value kAnnounce = [] {
+    Table announce;
+    announce.push(Table{{"title", "STR_UPDATE_ANNOUNCE_TITLE1"}, {"contentfile", "ini/update_announce"}});
+    return constant_table(announce);
+  }();
+  store->props.set("announce", kAnnounce);
   store->props.set("GetTableLen", bind([weak](const Value& name) -> std::int64_t {
                      auto s = weak.lock();
                      if (!s) return 0;
@@ -46,7 +50,8 @@ void load_update_announce(ModuleBuilder& m) {
 
   Host* host = &m.host();
   m.publish("update_announce", bind([store, host](Args args) -> Value {
-              const Value name = args.empty() ? Value() : args[0];
+              static const Value kNoName;
+              const Value& name = args.empty() ? kNoName : args[0];
               Value prop = store->props.get(name);
               if (prop.is_nil()) {
                 host->platform().out("Can not found [" + display_text(name) + "] in file data\n\n");

@@ -117,6 +117,49 @@ TEST(Table, NumberKeysAreNormalised) {
   EXPECT_EQ(json(Value(Table{{"x", 2.0}, {"y", 2}})), R"({"x":2.0,"y":2})");
 }
 
+TEST(Value, StaticTextsReferToTheirStorage) {
+  static constexpr std::string_view kLong = "STR_WUPINGNAME_SLIVER_AND_MORE_THAN_SSO";
+  const Value v = Value::static_text(kLong);
+  ASSERT_TRUE(v.is_text());
+  EXPECT_EQ(v.text()->data(), kLong.data());
+  Value copy = v;
+  Value moved = std::move(copy);
+  EXPECT_EQ(moved.text()->data(), kLong.data());
+  Value assigned = Value("owned text that is long enough to allocate");
+  assigned = v;
+  EXPECT_EQ(assigned.text()->data(), kLong.data());
+  assigned = Value("owned again");  // from a reference back to an owned text
+  EXPECT_EQ(assigned, Value("owned again"));
+  EXPECT_EQ(v, Value(std::string(kLong)));  // compared by bytes, not by storage
+  EXPECT_EQ(json(v), "\"" + std::string(kLong) + "\"");
+  Table t;
+  t.set(Value::static_text("k"), 1);
+  EXPECT_EQ(t.get("k"), Value(1));
+}
+
+TEST(Table, ConstantTablesAreKeptAndHandedOutByAddress) {
+  Value c;
+  {
+    Table inner{{"name", std::string("a text long enough to live on the heap")}, {"n", 2.0}};
+    Table outer;
+    outer.set("inner", std::move(inner));
+    outer.push(Table{{"x", 1}});
+    c = constant_table(outer);
+  }  // the table it was made from is gone
+  ASSERT_TRUE(c.is_table());
+  EXPECT_EQ(c.table_ptr()->use_count(), 0);  // no owner to count
+  const Value inner = c["inner"];
+  EXPECT_EQ(inner.table_ptr()->use_count(), 0);
+  EXPECT_EQ(inner.table(), c["inner"].table());
+  EXPECT_EQ(inner["name"].text()->data(), c["inner"]["name"].text()->data());
+  EXPECT_EQ(json(c), R"({"1":{"x":1},"inner":{"n":2.0,"name":"a text long enough to live on the heap"}})");
+  // Constant data outlives whatever held it: a released module's announcement.
+  TestHost h({"ini/update_announce"});
+  const Value list = h("update_announce", {"announce"});
+  h("update_announce", {"Unload"});
+  EXPECT_EQ(json(list[1]["title"]), R"("STR_UPDATE_ANNOUNCE_TITLE1")");
+}
+
 TEST(Table, StoringNilRemovesTheKey) {
   Table t{{"a", 1}, {"b", Value()}};
   EXPECT_EQ(t.size(), 1u);
