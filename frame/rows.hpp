@@ -1,0 +1,81 @@
+// Rows by position: the row at a position of a constant list, counted from 0
+// or from 1.
+//
+// A list is any contiguous range (a C array, std::array, std::span,
+// std::vector). row_from_0 answers &rows[i] for 0 <= i < size and
+// row_from_1 answers &rows[i - 1] for 1 <= i <= size; any other position,
+// and no position, answers null. Every 64-bit position is safe (INT64_MIN
+// and INT64_MAX included). A position given as a Value is read as
+// Value::whole() reads it: 2.0 is position 2, while a real with a fraction,
+// NaN, an infinity, a text, a table or nil is no position.
+//
+// at_from_0 and at_from_1 answer a copy of the entry, or nothing, for lists
+// of plain values (numbers, texts). A pointer answered stays valid as long
+// as the list.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <type_traits>
+
+#include "frame/value.hpp"
+
+namespace hall {
+
+namespace rows_detail {
+
+template <class Rows>
+constexpr auto row_from(const Rows& rows, std::optional<std::int64_t> pos, std::int64_t first) noexcept
+    -> decltype(std::data(rows)) {
+  if (!pos || *pos < first) return nullptr;
+  const auto offset = static_cast<std::uint64_t>(*pos) - static_cast<std::uint64_t>(first);
+  if (offset >= std::size(rows)) return nullptr;
+  return std::data(rows) + offset;
+}
+
+template <class Rows>
+using Entry = std::remove_cvref_t<decltype(*std::data(std::declval<const Rows&>()))>;
+
+}  // namespace rows_detail
+
+template <class Rows>
+constexpr auto row_from_0(const Rows& rows, std::optional<std::int64_t> pos) noexcept {
+  return rows_detail::row_from(rows, pos, 0);
+}
+template <class Rows>
+constexpr auto row_from_0(const Rows& rows, std::int64_t pos) noexcept {
+  return rows_detail::row_from(rows, pos, 0);
+}
+template <class Rows>
+auto row_from_0(const Rows& rows, const Value& pos) noexcept {
+  return rows_detail::row_from(rows, pos.whole(), 0);
+}
+
+template <class Rows>
+constexpr auto row_from_1(const Rows& rows, std::optional<std::int64_t> pos) noexcept {
+  return rows_detail::row_from(rows, pos, 1);
+}
+template <class Rows>
+constexpr auto row_from_1(const Rows& rows, std::int64_t pos) noexcept {
+  return rows_detail::row_from(rows, pos, 1);
+}
+template <class Rows>
+auto row_from_1(const Rows& rows, const Value& pos) noexcept {
+  return rows_detail::row_from(rows, pos.whole(), 1);
+}
+
+template <class Rows, class Pos>
+constexpr std::optional<rows_detail::Entry<Rows>> at_from_0(const Rows& rows, const Pos& pos) {
+  const auto* row = row_from_0(rows, pos);
+  if (!row) return std::nullopt;
+  return *row;
+}
+template <class Rows, class Pos>
+constexpr std::optional<rows_detail::Entry<Rows>> at_from_1(const Rows& rows, const Pos& pos) {
+  const auto* row = row_from_1(rows, pos);
+  if (!row) return std::nullopt;
+  return *row;
+}
+
+}  // namespace hall
