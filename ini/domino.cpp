@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 #include "ini/position_list.hpp"
 #include "ini/domino_tiles.hpp"
 
@@ -104,16 +106,13 @@ Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   return {};
 }
 
-using position_list::row_at;
-
-
 // The recommended tables of a kind for the player's gold: v is the highest
 // row of the kind whose min_enter the gold reaches (the kind's first row
 // when it reaches none); rows v and v - 1 are recommended. A gold that is
 // missing or no number recommends nothing.
 bool is_recommend_table(std::optional<double> gold, std::optional<std::int64_t> kind,
                         std::optional<std::int64_t> number) {
-  if (!row_at(kTableList, number) || !gold || std::isnan(*gold) || !kind) return false;
+  if (!row_from_1(kTableList, number) || !gold || std::isnan(*gold) || !kind) return false;
   auto of_kind = [&](std::size_t i) { return i < kTableList.size() && kTableList[i].type == *kind; };
   std::int64_t v = 0;
   for (std::size_t i = 0; i < kTableList.size(); ++i) {
@@ -141,12 +140,8 @@ std::int64_t wait_time(std::optional<double> players) {
 
 // ------------------------------------------------------------ table screen
 
-struct NamedValue {
-  std::string_view name;
-  double value;
-};
 // Seconds where fractional or so marked, milliseconds where marked.
-constexpr NamedValue kCardAction[] = {
+constexpr Field kCardAction[] = {
     {"CardWidth", 96},
     {"CardHeight", 198},
     {"InitHandCardX", 100},
@@ -257,12 +252,6 @@ constexpr std::int64_t kTakeCardNumToEmotion = 2;
 constexpr double kGapleTable = 1;
 constexpr double kFirstRightSideSeat = 3;  // at a gaple table
 
-template <class T, std::size_t N>
-const T* entry_at(const T (&rows)[N], std::optional<std::int64_t> index, std::int64_t first) {
-  if (!index || *index < first || *index - first >= static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*index - first)];
-}
-
 struct DominoState {
   // Set by the release: the tile models, the public list, the animation
   // values and the quick emotions are gone.
@@ -293,12 +282,12 @@ void load_domino(ModuleBuilder& m) {
   // Friend-room rows carry no id; a match type names the row it numbers,
   // as the public tables' ids are their row numbers.
   m.op("GetDominoInfoFriend", [](std::optional<std::int64_t> match_type, std::optional<std::string_view> field) {
-    const FriendRow* row = row_at(kFriendList, match_type);
+    const FriendRow* row = row_from_1(kFriendList, match_type);
     return row ? friend_field(*row, field) : Value(0);
   });
   m.op("GetDominoFriendTime", [](std::optional<std::int64_t> kind, std::optional<std::int64_t> choice) -> Value {
     if (!kind || *kind < FRIEND_ROOM_TYPE_DOMINO_CRAZY || *kind > FRIEND_ROOM_TYPE_DOMINO_QIUQIU) return {};
-    const std::int64_t* t = entry_at(kFriendRoomTimes, choice, 0);
+    const std::int64_t* t = row_from_0(kFriendRoomTimes, choice);
     return t ? Value(*t) : Value();
   });
   m.op("IsRecommendTable", [s](std::optional<double> gold, std::optional<std::int64_t> kind,
@@ -314,26 +303,23 @@ void load_domino(ModuleBuilder& m) {
     return domino::tile_model(code);
   });
   m.op("GetCardAction", [s](std::optional<std::string_view> name) -> Value {
-    if (s->dropped || !name) return {};
-    for (const NamedValue& v : kCardAction)
-      if (v.name == *name) return v.value;
-    return {};
+    return s->dropped ? Value() : field_of(kCardAction, name);
   });
   m.op("GetCardScale", [](std::optional<std::int64_t> index) {
-    const double* scale = entry_at(kCardScales, index, 0);
+    const double* scale = row_from_0(kCardScales, index);
     return scale ? *scale : kOtherCardScale;
   });
   m.op("GetCardRotateZ", [] { return kCardRotateZ; });
   m.op("GetCardTimerInterval", card_timer_interval);
   m.op("GetTakeCardNumToEmotion", [] { return kTakeCardNumToEmotion; });
   m.op("GetQuickEmotion", [s](std::optional<std::int64_t> index, std::optional<std::string_view> field) -> Value {
-    const QuickEmotion* e = s->dropped ? nullptr : entry_at(kQuickEmotions, index, 0);
+    const QuickEmotion* e = s->dropped ? nullptr : row_from_0(kQuickEmotions, index);
     if (e && field == "EmotionIndex") return e->emotion_index;
     if (e && field == "Txt") return e->txt;
     return 0;
   });
   m.op("GetGapleRateInfo", [](std::optional<std::int64_t> rate, std::optional<std::string_view> field) {
-    const GapleRate* r = entry_at(kGapleRates, rate, 1);
+    const GapleRate* r = row_from_1(kGapleRates, rate);
     if (r && field == "icon") return r->icon;
     if (r && field == "effect") return r->effect;
     return std::string_view();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall::info {
 
@@ -179,12 +180,12 @@ Value game_cfg(optional<int64_t> index, optional<string_view> key) {
     if (*key == "MoveSpaceStandard") return kPager.move_space_standard;
     return {};
   }
-  if (*index < 1 || *index > static_cast<int64_t>(std::size(kGameEntries))) return {};
-  const GameEntry& e = kGameEntries[*index - 1];
-  if (*key == "funId") return e.fun_id;
-  if (*key == "ImgRes") return e.img_res;
-  if (*key == "FgEffect") return e.fg_effect;
-  if (*key == "IsEnable") return e.is_enable;
+  const GameEntry* e = row_from_1(kGameEntries, index);
+  if (!e) return {};
+  if (*key == "funId") return e->fun_id;
+  if (*key == "ImgRes") return e->img_res;
+  if (*key == "FgEffect") return e->fg_effect;
+  if (*key == "IsEnable") return e->is_enable;
   return {};
 }
 

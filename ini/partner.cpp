@@ -11,6 +11,7 @@
 
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "frame/text.hpp"
 
 namespace hall {
@@ -174,8 +175,8 @@ Value fund_field(const FundLevel& r, string_view field) {
 Value new_fund_return_cfg(const Value& key, optional<int64_t> index) {
   if (key.text() == "count") return kFundLevelCount;
   auto field = key.text();
-  if (!field || !index || *index < 1 || *index > kFundLevelCount) return {};
-  return fund_field(kFundLevels[*index - 1], *field);
+  const FundLevel* r = row_from_1(kFundLevels, index);
+  return field && r ? fund_field(*r, *field) : Value();
 }
 
 Value partner_fund_data(optional<double> ratio, optional<string_view> key) {

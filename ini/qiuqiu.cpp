@@ -10,17 +10,14 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
 namespace {
 
-struct NamedValue {
-  std::string_view name;
-  double value;
-};
 // Seconds where fractional, milliseconds where marked.
-constexpr NamedValue kCardAction[] = {
+constexpr Field kCardAction[] = {
     {"CardFlyDuration", 0.5},    // dealing
     {"CardFlyInterval", 0.05},   // between two dealt tiles
     {"ChipFlyDuration", 1.0},    // coin flight
@@ -113,12 +110,7 @@ void load_qiuqiu(ModuleBuilder& m) {
   m.prefix("QiuQiu_");
   m.object("QiuQiu");
 
-  m.op("GetCardAction", [](std::optional<std::string_view> name) -> Value {
-    if (!name) return {};
-    for (const NamedValue& v : kCardAction)
-      if (v.name == *name) return v.value;
-    return {};
-  });
+  m.op("GetCardAction", [](std::optional<std::string_view> name) { return field_of(kCardAction, name); });
   m.op("GetDoAction", [s](std::optional<std::int64_t> flag, std::optional<std::string_view> field) -> Value {
     if (s->dropped) return "";
     return action_field(flag, field);

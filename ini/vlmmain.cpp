@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -246,13 +247,13 @@ constexpr double kAdInterval = 2.0;  // seconds between page turns
 constexpr int64_t kAdOffsetY = 1;
 
 Value ad_by_index(optional<int64_t> pos, optional<string_view> field) {
-  if (!pos || *pos < 1 || *pos > static_cast<int64_t>(std::size(kAdList))) return 0;
-  const Ad& a = kAdList[*pos - 1];
-  if (field == "event") return a.event;
-  if (field == "param") return a.param;
-  if (field == "level") return a.level;
-  if (field == "money") return a.money;
-  if (field == "res") return a.res;
+  const Ad* a = row_from_1(kAdList, pos);
+  if (!a) return 0;
+  if (field == "event") return a->event;
+  if (field == "param") return a->param;
+  if (field == "level") return a->level;
+  if (field == "money") return a->money;
+  if (field == "res") return a->res;
   return {};
 }
 
