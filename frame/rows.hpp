@@ -34,35 +34,23 @@ constexpr auto row_from(const Rows& rows, std::optional<std::int64_t> pos, std::
   return std::data(rows) + offset;
 }
 
+// A position as given: a whole number, maybe none, or a Value read as whole.
+constexpr std::optional<std::int64_t> position(std::int64_t pos) noexcept { return pos; }
+constexpr std::optional<std::int64_t> position(std::optional<std::int64_t> pos) noexcept { return pos; }
+inline std::optional<std::int64_t> position(const Value& pos) noexcept { return pos.whole(); }
+
 template <class Rows>
 using Entry = std::remove_cvref_t<decltype(*std::data(std::declval<const Rows&>()))>;
 
 }  // namespace rows_detail
 
-template <class Rows>
-constexpr auto row_from_0(const Rows& rows, std::optional<std::int64_t> pos) noexcept {
-  return rows_detail::row_from(rows, pos, 0);
+template <class Rows, class Pos>
+constexpr auto row_from_0(const Rows& rows, const Pos& pos) noexcept {
+  return rows_detail::row_from(rows, rows_detail::position(pos), 0);
 }
-template <class Rows>
-constexpr auto row_from_0(const Rows& rows, std::int64_t pos) noexcept {
-  return rows_detail::row_from(rows, pos, 0);
-}
-template <class Rows>
-auto row_from_0(const Rows& rows, const Value& pos) noexcept {
-  return rows_detail::row_from(rows, pos.whole(), 0);
-}
-
-template <class Rows>
-constexpr auto row_from_1(const Rows& rows, std::optional<std::int64_t> pos) noexcept {
-  return rows_detail::row_from(rows, pos, 1);
-}
-template <class Rows>
-constexpr auto row_from_1(const Rows& rows, std::int64_t pos) noexcept {
-  return rows_detail::row_from(rows, pos, 1);
-}
-template <class Rows>
-auto row_from_1(const Rows& rows, const Value& pos) noexcept {
-  return rows_detail::row_from(rows, pos.whole(), 1);
+template <class Rows, class Pos>
+constexpr auto row_from_1(const Rows& rows, const Pos& pos) noexcept {
+  return rows_detail::row_from(rows, rows_detail::position(pos), 1);
 }
 
 template <class Rows, class Pos>

@@ -1,5 +1,5 @@
 // Table lists counted from 1, shared by the fast-table and domino modules:
-// the row at a position, and a list read by position or its row count.
+// a list read by position or its row count.
 #pragma once
 
 #include <array>
@@ -8,16 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/rows.hpp"
 #include "frame/value.hpp"
 
 namespace hall::position_list {
-
-// The row at a position from 1, or null.
-template <class Row, std::size_t N>
-const Row* row_at(const std::array<Row, N>& rows, std::optional<std::int64_t> pos) {
-  if (!pos || *pos < 1 || *pos > static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*pos - 1)];
-}
 
 // A list read by position, or its row count under "Amount". A key without a
 // row answers 0; a row without the field answers what field_of answers.
@@ -25,7 +19,7 @@ template <class Row, std::size_t N, class FieldFn>
 Value entry(const std::array<Row, N>& rows, const Value& key, std::optional<std::string_view> field,
             FieldFn field_of) {
   if (key.text() == "Amount") return static_cast<std::int64_t>(N);
-  const Row* row = row_at(rows, key.whole());
+  const Row* row = row_from_1(rows, key);
   return row ? field_of(*row, field) : Value(0);
 }
 
