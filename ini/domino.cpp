@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "ini/action_display.hpp"
 #include "frame/record.hpp"
 #include "frame/rows.hpp"
 #include "ini/position_list.hpp"
@@ -26,6 +27,8 @@
 namespace hall {
 
 namespace {
+
+using namespace action_display;
 
 // Table kinds, in the host's codes.
 constexpr std::int64_t DMOTYPE_CRAZY = 0;
@@ -206,20 +209,8 @@ constexpr GapleRate kGapleRates[] = {
     {"dominobl_beilv4", "gaple_passlv2"}, {"dominobl_beilv5", "gaple_passlv3"},
 };
 
-// Display of a player's action at the table, one row per single betting
-// action flag (the flags of the Texas and qiuqiu tables); every row shows no
-// icon and a white font, and a bet is shown like a raise.
-constexpr std::int64_t ACTION_BET = 0x01;
-constexpr std::int64_t ACTION_CALL = 0x02;
-constexpr std::int64_t ACTION_FOLD = 0x04;
-constexpr std::int64_t ACTION_CHECK = 0x08;
-constexpr std::int64_t ACTION_RAISE = 0x10;
-constexpr std::int64_t ACTION_ALLIN = 0x20;
-
-struct ActionDisplay {
-  std::int64_t flag;
-  std::string_view bg, type;
-};
+// The display of a player's action at the table (ini/action_display.hpp);
+// a bet is shown like a raise.
 constexpr ActionDisplay kActions[] = {
     {ACTION_BET, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_CALL, "domino_callbg", "STR_NEWEXAS_ACTION_CALL"},
@@ -228,22 +219,6 @@ constexpr ActionDisplay kActions[] = {
     {ACTION_RAISE, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_ALLIN, "domino_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
 };
-constexpr std::string_view kActionIcon = "";
-constexpr std::int64_t kActionFontColor = 0xffffffff;  // ARGB
-
-// The field of the flag's row; "" for a flag or field without an entry.
-Value action_field(std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
-  if (flag)
-    for (const ActionDisplay& a : kActions) {
-      if (a.flag != *flag) continue;
-      if (field == "ActionBg") return a.bg;
-      if (field == "ActionType") return a.type;
-      if (field == "ActionIcon") return kActionIcon;
-      if (field == "ActionFontColor") return kActionFontColor;
-      return "";
-    }
-  return "";
-}
 
 constexpr std::int64_t kMinPlayMoney = 1000;
 constexpr std::int64_t kTotalScore = 100;  // a traditional draw or block game
@@ -332,7 +307,9 @@ void load_domino(ModuleBuilder& m) {
   m.op("GetTotalScore", [] { return kTotalScore; });
   // Reserved for a per-action display like the qiuqiu table's; the domino
   // table has no such rows, so nothing stands behind the name.
-  m.op("GetDoAction", action_field);
+  m.op("GetDoAction", [](std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
+    return action_field(kActions, flag, field);
+  });
 
   m.op("Unload", [s] { s->dropped = true; });
   m.release("Domino_Unload");
