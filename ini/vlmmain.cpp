@@ -3,6 +3,7 @@
 // priorities, the sub-package a button needs and the game-list buttons that
 // show a jackpot. Values are the hall's own codes; the host acts on them.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -313,8 +314,8 @@ const JackpotQuery* find_query(optional<int64_t> type) {
 
 optional<int64_t> query_machine(optional<int64_t> type, optional<int64_t> pos) {
   const JackpotQuery* q = find_query(type);
-  if (!q || !pos || *pos < 1 || *pos > q->machine_count) return {};
-  return q->machines[*pos - 1];
+  if (!q) return {};
+  return at_from_1(std::span(q->machines, static_cast<std::size_t>(q->machine_count)), pos);
 }
 
 // ---------------------------------------------------------------------------

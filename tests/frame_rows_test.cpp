@@ -59,5 +59,13 @@ TEST(Rows, AnyContiguousListAndNoneEmpty) {
   static_assert(row_from_1(kNames, 3) == &kNames[2] && row_from_0(kNames, 3) == nullptr);
 }
 
+TEST(Rows, AListTheCallerMayChangeGivesRowsItMayChange) {
+  std::array<int, 3> counts = {0, 0, 0};
+  if (int* c = row_from_1(counts, 3)) *c = 7;
+  if (int* c = row_from_0(std::span<int>(counts), 0)) *c = 5;
+  EXPECT_EQ(counts, (std::array<int, 3>{5, 0, 7}));
+  EXPECT_EQ(row_from_1(counts, 4), nullptr);
+}
+
 }  // namespace
 }  // namespace hall::test
