@@ -42,9 +42,8 @@ constexpr std::int64_t FRIEND_ROOM_TYPE_DOMINO_QIUQIU = 7;
 
 // ---------------------------------------------------------------- tables
 
-struct TableRow {
-  std::int64_t id, min_enter, max_enter, bet_unit, type;
-};
+using position_list::TableRow;
+using position_list::table_field;
 
 // Least gold to enter each tier. Crazy, gaple and qiuqiu stake a hundredth
 // of it; the traditional games stake all of it.
@@ -91,15 +90,6 @@ static_assert(kFriendList[0].bet_unit == 200000 && kFriendList[20].bet_unit == 2
 
 // Durations of a friend room by choice 0 to 3, the same for the kinds 5 to 7.
 constexpr std::int64_t kFriendRoomTimes[] = {1, 2, 3, 4};
-
-Value table_field(const TableRow& r, std::optional<std::string_view> f) {
-  if (f == "id") return r.id;
-  if (f == "min_enter") return r.min_enter;
-  if (f == "max_enter") return r.max_enter;
-  if (f == "bet_unit") return r.bet_unit;
-  if (f == "type") return r.type;
-  return {};
-}
 
 Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "min_enter") return r.min_enter;

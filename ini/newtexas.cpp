@@ -45,9 +45,8 @@ constexpr std::int64_t kBuyInMax = 500;
 // most to enter with is ten times the least.
 constexpr std::int64_t kType0BetUnits[] = {2000, 20000, 200000, 2000000, 20000000, 200000000};
 
-struct TableRow {
-  std::int64_t id, min_enter, max_enter, bet_unit, type;
-};
+using position_list::TableRow;
+using position_list::table_field;
 
 constexpr std::array<TableRow, 30> make_table_list() {
   std::array<TableRow, 30> rows{};
@@ -80,15 +79,6 @@ constexpr auto kFriendList = make_friend_list();
 // Durations a friend room can be opened for; the same choices for the room
 // types 1 to 3.
 constexpr double kFriendRoomTimes[] = {0.5, 1, 2, 3, 4, 8};
-
-Value table_field(const TableRow& r, std::optional<std::string_view> f) {
-  if (f == "id") return r.id;
-  if (f == "min_enter") return r.min_enter;
-  if (f == "max_enter") return r.max_enter;
-  if (f == "bet_unit") return r.bet_unit;
-  if (f == "type") return r.type;
-  return {};
-}
 
 Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "min_enter") return r.min_enter;
