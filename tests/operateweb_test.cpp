@@ -2,6 +2,7 @@
 // source and signed address (over event rows of the test's own), the two
 // agent lines, the rankings page, the release and the debug log.
 #include "frame/debug_log.hpp"
+#include "frame/text.hpp"
 #include "ini/operateweb.hpp"
 #include "log_files.hpp"
 
@@ -112,7 +113,7 @@ TEST(OperateWeb, AgentSourcesAndAddresses) {
   EXPECT_TRUE(text(line).ends_with(query + "&token=%s")) << text(line);
   // The host fills the token slot.
   const Value token[] = {Value("TOK")};
-  EXPECT_TRUE(fill_format(text(line), Args(token)).ends_with(query + "&token=TOK"));
+  EXPECT_TRUE(printf_fill(text(line), Args(token)).ends_with(query + "&token=TOK"));
 }
 
 TEST(OperateWeb, AgentQueryValuesAreEncoded) {
@@ -127,7 +128,7 @@ TEST(OperateWeb, AgentQueryValuesAreEncoded) {
   // the token slot is open.
   Value line = h("OperateWeb_GetNewUILineUrl", {"s#"});
   const Value token[] = {Value("TOK")};
-  EXPECT_TRUE(fill_format(text(line), Args(token)).ends_with(query + "&token=TOK")) << text(line);
+  EXPECT_TRUE(printf_fill(text(line), Args(token)).ends_with(query + "&token=TOK")) << text(line);
 }
 
 TEST(OperateWeb, AgentAddressesBeforeAnySignCall) {
