@@ -27,6 +27,8 @@ enum ActionType : std::int64_t {
   ACTION_TYPE_MOVE_EX = 7,   // a move that also takes absolute coordinates
   ACTION_TYPE_HIDE = 101,
 };
+// No effect uses the wait, absolute move or hide yet; their fields are not
+// known here, so no row carries them.
 
 // How an effect's actions run (`execType` of row 0).
 enum ExecType : std::int64_t {
