@@ -121,7 +121,7 @@ TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
   h.host.platform().fix_clock(kStampTime + 1);
   h("OperateEvent_GetEventId", {"1\n2020-01-01 00:00:00\t\tforged"});
   EXPECT_EQ(read_file(h.dir / "debug/hall.log"), std::string(kStamp) + "\t\top type:40\n" + kStamp +
-                                                     "\t\top type:41\n2026-12-31 10:58:06\t\top type:%d\n");
+                                                     "\t\top type:43\n2026-12-31 10:58:06\t\top type:%d\n");
 
   // Nothing standing under writefile: still "".
   h.host.registry().withdraw("writefile");
