@@ -5,7 +5,13 @@
 //   hallcfg call NAME ARGS...    one call, its answer as JSON
 //   hallcfg run [FILE|-]         a session, one call per line (default: the
 //                                built-in session)
+//
+// --settings FILE reads the deployment settings (JSON or INI, see
+// frame/settings.hpp); the environment variable HALLCFG_SIGNING_KEY, when
+// present, sets signing.key over the file. The key is never taken from the
+// command line.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +23,18 @@
 using namespace hall;
 
 namespace {
+
+// Reads the settings file (when named) and the signing key from the
+// environment into options; false with a message on standard error.
+bool read_settings(const std::string& file, Host::Options& options) {
+  std::string error;
+  if (!file.empty() && !read_settings_file(file, options.settings, error)) {
+    std::cerr << "hallcfg: " << error << "\n";
+    return false;
+  }
+  if (const char* key = std::getenv("HALLCFG_SIGNING_KEY")) options.settings.set(SettingId::SigningKey, key);
+  return true;
+}
 
 // What modules write (their diagnostic lines, while loading or answering)
 // goes to standard error, so standard output holds only the answers.
@@ -37,8 +55,8 @@ bool load_modules(Host& host, const std::vector<std::string>& paths) {
   return true;
 }
 
-int cmd_names(const std::string& path) {
-  Host host;
+int cmd_names(const Host::Options& options, const std::string& path) {
+  Host host(options);
   keep_output_for_answers(host);
   if (!host.load(path)) {
     std::cerr << "hallcfg: no module " << path << " in the catalogue (see 'hallcfg list')\n";
@@ -57,7 +75,8 @@ int cmd_names(const std::string& path) {
   return 0;
 }
 
-int cmd_call(const std::vector<std::string>& modules, const std::string& name, const std::vector<std::string>& raw) {
+int cmd_call(const Host::Options& options, const std::vector<std::string>& modules, const std::string& name,
+             const std::vector<std::string>& raw) {
   tool::Call call{name, {}};
   std::string error;
   for (const auto& token : raw) {
@@ -68,7 +87,7 @@ int cmd_call(const std::vector<std::string>& modules, const std::string& name, c
     }
     call.args.push_back(std::move(*v));
   }
-  Host host;
+  Host host(options);
   keep_output_for_answers(host);
   if (!load_modules(host, modules)) return 1;
   auto answer = tool::perform(host, call, error);
@@ -80,8 +99,8 @@ int cmd_call(const std::vector<std::string>& modules, const std::string& name, c
   return 0;
 }
 
-int cmd_run(const std::vector<std::string>& modules, const std::string& file) {
-  Host host;
+int cmd_run(const Host::Options& options, const std::vector<std::string>& modules, const std::string& file) {
+  Host host(options);
   keep_output_for_answers(host);
   if (!load_modules(host, modules)) return 1;
   if (file.empty()) {
@@ -104,6 +123,9 @@ int main(int argc, char** argv) try {
   app.require_subcommand(1);
   std::vector<std::string> modules;
   app.add_option("-m,--module", modules, "Load only this module (repeatable); all by default");
+  std::string settings_file;
+  app.add_option("--settings", settings_file,
+                 "Deployment settings, a JSON or INI file; the signing key also from HALLCFG_SIGNING_KEY");
 
   auto* list = app.add_subcommand("list", "List the modules in the catalogue");
   std::string names_path;
@@ -124,13 +146,15 @@ int main(int argc, char** argv) try {
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
+  Host::Options options;
+  if (!read_settings(settings_file, options)) return 1;
   if (*list) {
     for (const auto& m : catalogue()) std::cout << m.path << "\n";
     return 0;
   }
-  if (*names) return cmd_names(names_path);
-  if (*call) return cmd_call(modules, call_name, call_args);
-  if (*run) return cmd_run(modules, run_file);
+  if (*names) return cmd_names(options, names_path);
+  if (*call) return cmd_call(options, modules, call_name, call_args);
+  if (*run) return cmd_run(options, modules, run_file);
   return 2;
 } catch (const std::exception& e) {
   std::cerr << "hallcfg: " << e.what() << "\n";

@@ -23,6 +23,7 @@ class Host {
  public:
   struct Options {
     bool publish_host_side = true;  // false: a host that defines none of its names
+    Settings settings{};            // the deployment settings; platform().settings() changes them later
   };
   Host();
   explicit Host(Options options);
@@ -66,6 +67,23 @@ class Host {
 void publish_host_side(EntryRegistry& registry);
 // The same, with the names that need the host's platform (its signing key
 // and digest).
+//
+// Signing. A check-code source, the text a page module answers for the host
+// to sign, has exactly one place for the key, in one of two forms:
+//  - slot form: a one-slot printf template. It holds exactly one "%s" and
+//    every other "%" doubled ("%%"); the host fills it printf-style, so the
+//    key stands in the slot and each "%%" reads as one "%". Page modules put
+//    player fields in with slot_literal (frame/text.hpp).
+//  - key form: a text ending in "key=". Nothing in it is doubled and it is
+//    never scanned for "%s"; the key is appended at its end.
+// The check code is the digest (Platform::digest) of the text with the key
+// put in. Cpp_Sign(source, form) is the stand-in signer: form "slot" or
+// "key" names the form; without it the ending decides (a text ending in
+// "key=" is key form). It answers no value for a source that does not keep
+// its form: a slot-form text without its one slot, with a second slot, a
+// lone "%" or any other directive, or a key-form text not ending in "key=".
+// A slot-form source whose last field happens to end in "key=" reads as key
+// form by its ending, so a host that knows the page's form names it.
 void publish_host_side(EntryRegistry& registry, const Platform& platform);
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 // module publishes no entry points and has no release.
 #include "frame/host.hpp"
 #include "frame/debug_log.hpp"
+#include "frame/text.hpp"
 #include "ini/betting_table.hpp"
 
 namespace hall {
@@ -85,7 +86,7 @@ void load_baccarrat(ModuleBuilder& m) {
   // The recommendation threshold of a rate (not a chip value); logs its call.
   m.object_op("GetChip", [platform](const Value& machine, const Value& rate) {
     const Value args[] = {machine, rate};
-    platform->out(fill_format("BacCarRat.GetChip idMachine:%d nRate:%d", args) + "\n");
+    platform->out(printf_fill("BacCarRat.GetChip idMachine:%d nRate:%d", args) + "\n");
     return amount_at(kRate, machine.whole(), rate.whole());
   });
   m.object_op("GetMoneyType",

@@ -83,9 +83,12 @@ TEST(OperateEvent, TypeWithoutRecordLeavesOneLineInItsOwnLog) {
     Value type;
     const char* line;
   };
+  // Only a whole number fills "%d"; any other type leaves the format as it
+  // stands, so nothing the caller passed reaches the line raw.
   const Case cases[] = {
-      {40, "op type:40"},       {-7, "op type:-7"},   {1.5, "op type:1.5"}, {"2", "op type:2"},
-      {"%s%n", "op type:%s%n"}, {Value(), "op type:"}, {true, "op type:true"},
+      {40, "op type:40"},      {-7, "op type:-7"},     {40.0, "op type:40"},  {1.5, "op type:%d"},
+      {"2", "op type:%d"},     {"%s%n", "op type:%d"}, {Value(), "op type:%d"}, {true, "op type:%d"},
+      {Table{}, "op type:%d"}, {INT64_MIN, "op type:-9223372036854775808"},
   };
   for (const char* getter : kGetters) {
     for (const Case& c : cases) {
@@ -114,6 +117,12 @@ TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
   EXPECT_EQ(read_file(h.dir / "debug/hall.log"),
             std::string(kStamp) + "\t\top type:40\n" + kStamp + "\t\top type:43\n");
 
+  // A type that is text cannot forge a line of its own.
+  h.host.platform().fix_clock(kStampTime + 1);
+  h("OperateEvent_GetEventId", {"1\n2020-01-01 00:00:00\t\tforged"});
+  EXPECT_EQ(read_file(h.dir / "debug/hall.log"), std::string(kStamp) + "\t\top type:40\n" + kStamp +
+                                                     "\t\top type:43\n2026-12-31 10:58:06\t\top type:%d\n");
+
   // Nothing standing under writefile: still "".
   h.host.registry().withdraw("writefile");
   EXPECT_EQ(h("OperateEvent_GetEventId", {40}), Value(""));
@@ -140,7 +149,10 @@ TEST(OperateEvent, TheModuleLoadedLastDecidesTheLogFile) {
 TEST(OperateEvent, ObjectAndRelease) {
   TestHost h({"ini/operateevent"});
   EXPECT_EQ(h.object_call("OperateEvent", "GetEventId", {2}), Value("Loading_ChooseServer_001600"));
-  EXPECT_TRUE(h.object_call("OperateEvent", "GetEventUrl").is_text());
+  EXPECT_EQ(h.object_call("OperateEvent", "GetEventUrl"), Value(""));  // no host set
+  h.host.platform().settings().set(SettingId::OperationsEventHost, "stats.example");
+  EXPECT_EQ(h.object_call("OperateEvent", "GetEventUrl"), Value("http://stats.example/mobile/event/"));
+  EXPECT_EQ(h("OperateEvent_GetEventUrl"), Value("http://stats.example/mobile/event/"));
   EXPECT_TRUE(h.host.release("ini/operateevent"));
   // After the release every type has no record.
   EXPECT_EQ(h("OperateEvent_GetEventId", {2}), Value(""));

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "session.hpp"
@@ -80,9 +81,10 @@ struct Run {
   std::string out;
 };
 // Reads standard output; streams " 2>&1 >/dev/null" reads standard error.
-Run tool(const std::string& args, const char* streams = " 2>/dev/null") {
+// env is put before the command ("NAME=value ").
+Run tool(const std::string& args, const char* streams = " 2>/dev/null", const std::string& env = "") {
   const char* path = std::getenv("HALLCFG_TOOL");
-  std::string cmd = std::string(path) + " " + args + streams;
+  std::string cmd = env + std::string(path) + " " + args + streams;
   Run r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -117,6 +119,28 @@ TEST(ToolCommand, CallsAndErrors) {
                           "names ini/none", "run /nonexistent/session", "-m ini/none call Cpp_And", ""}) {
     EXPECT_NE(tool(bad).status, 0) << bad;
   }
+}
+
+TEST(ToolCommand, SettingsFromAFileAndTheKeyFromTheEnvironment) {
+  if (!std::getenv("HALLCFG_TOOL")) GTEST_SKIP() << "HALLCFG_TOOL not set";
+  TestHost h;
+  const std::string json = (h.dir / "s.json").string(), ini = (h.dir / "s.ini").string();
+  std::ofstream(json) << R"({"store": {"package_id": "com.example.hall"}, "signing.key": "filekey"})";
+  std::ofstream(ini) << "[operations]\nevent_host = stats.example\n";
+  EXPECT_EQ(tool("call GoogleVer_GetGoogleUrl").out, "\"\"\n");
+  EXPECT_EQ(tool("--settings " + json + " call GoogleVer_GetGoogleUrl").out,
+            "\"market://details?id=com.example.hall\"\n");
+  EXPECT_EQ(tool("--settings " + ini + " call OperateEvent_GetEventUrl").out, "\"http://stats.example/mobile/event/\"\n");
+  // The key from the file, or from HALLCFG_SIGNING_KEY over it.
+  EXPECT_EQ(tool("--settings " + json + " call Cpp_Sign '\"a%s\"'").out,
+            "\"" + h.host.platform().digest("afilekey") + "\"\n");
+  EXPECT_EQ(tool("--settings " + json + " call Cpp_Sign '\"a%s\"'", " 2>/dev/null", "HALLCFG_SIGNING_KEY=envkey ").out,
+            "\"" + h.host.platform().digest("aenvkey") + "\"\n");
+  std::ofstream(h.dir / "bad.ini") << "store.pakage_id = x\n";
+  auto bad = tool("--settings " + (h.dir / "bad.ini").string() + " call GoogleVer_GetGoogleUrl", " 2>&1 >/dev/null");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_EQ(bad.out, "hallcfg: " + (h.dir / "bad.ini").string() + ":1: unknown setting \"store.pakage_id\"\n");
+  EXPECT_NE(tool("--settings " + (h.dir / "none.json").string() + " list").status, 0);
 }
 
 }  // namespace
