@@ -1,10 +1,28 @@
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "frame/debug_log.hpp"
 #include "log_files.hpp"
 
 namespace hall::test {
 namespace {
+
+// "Word_Word_NNNNNN": two runs of letters and six digits, joined by "_".
+bool is_text_id(std::string_view id) {
+  auto letters = [](std::string_view part) {
+    if (part.empty()) return false;
+    for (char c : part)
+      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  const auto first = id.find('_');
+  if (first == std::string_view::npos) return false;
+  const auto second = id.find('_', first + 1);
+  if (second == std::string_view::npos || id.size() - second - 1 != 6) return false;
+  for (char c : id.substr(second + 1))
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return letters(id.substr(0, first)) && letters(id.substr(first + 1, second - first - 1));
+}
 
 const char* const kGetters[] = {"OperateEvent_GetEventId", "OperateEvent_GetEventValue"};
 
@@ -43,7 +61,6 @@ TEST(OperateEvent, EveryTypeInUseHasARecord) {
   auto in_use = [](std::int64_t t) {
     return (t >= 0 && t <= 42 && t != 40) || (t >= 1001 && t <= 1016) || (t >= 1101 && t <= 1106);
   };
-  const std::regex text_id("[A-Za-z]+_[A-Za-z]+_[0-9]{6}");
   for (std::int64_t type = -1; type <= 1200; ++type) {
     Value id = h("OperateEvent_GetEventId", {type});
     if (!in_use(type)) {
@@ -51,7 +68,7 @@ TEST(OperateEvent, EveryTypeInUseHasARecord) {
       continue;
     }
     if (id.is_text()) {
-      EXPECT_TRUE(std::regex_match(std::string(*id.text()), text_id)) << type << " " << json(id);
+      EXPECT_TRUE(is_text_id(*id.text())) << type << " " << json(id);
     } else {
       EXPECT_TRUE(id.is_number()) << type;
     }
