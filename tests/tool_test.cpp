@@ -2,8 +2,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
+#include "frame/text.hpp"
 #include "session.hpp"
 #include "support.hpp"
 
@@ -106,24 +108,45 @@ TEST(ToolReads, FieldsOfModuleObjects) {
   EXPECT_EQ(*whole, h.host.object("BacCarRat")->get("Bet"));
 }
 
+// Every data field of every module object, and every field inside it down
+// to the leaves, reads by its dotted name as the value stored there.
 TEST(ToolReads, EveryDataFieldOfEveryObjectReads) {
   TestHost h;
   h.host.load_all();
-  int fields = 0;
+  std::size_t fields = 0;
+  std::vector<std::string> unnamed;  // keys a dotted name cannot spell
   std::string error;
+  std::function<void(const std::string&, const Value&, int)> walk = [&](const std::string& name, const Value& value,
+                                                                        int depth) {
+    auto answer = tool::perform(h.host, {name, {}}, error);
+    ASSERT_TRUE(answer) << name << ": " << error;
+    EXPECT_EQ(*answer, value) << name;
+    ++fields;
+    if (!value.is_table() || depth == 16) return;
+    for (const auto& [key, sub] : value.table()->entries()) {
+      std::string part;
+      if (auto i = key.whole(); i && key.kind() == Kind::Int) {
+        part = std::to_string(*i);
+      } else if (auto t = key.text(); t && !t->empty() && t->find('.') == std::string_view::npos) {
+        part = std::string(*t);
+      } else {
+        unnamed.push_back(name + " / " + display_text(key));
+        continue;
+      }
+      if (sub.is_op()) continue;
+      walk(name + "." + part, sub, depth + 1);
+    }
+  };
   for (const auto& m : h.host.modules()) {
     if (!m->object) continue;
     for (const auto& [key, value] : m->object->entries()) {
       if (value.is_op()) continue;
       ASSERT_TRUE(key.is_text()) << m->object_name;
-      std::string name = m->object_name + "." + std::string(*key.text());
-      auto answer = tool::perform(h.host, {name, {}}, error);
-      ASSERT_TRUE(answer) << name << ": " << error;
-      EXPECT_EQ(*answer, value) << name;
-      ++fields;
+      walk(m->object_name + "." + std::string(*key.text()), value, 1);
     }
   }
-  EXPECT_GT(fields, 0);
+  EXPECT_GT(fields, 0u);
+  EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " keys, first " << unnamed.front();
 }
 
 TEST(ToolReads, MissingFieldsAndMisuseAreErrors) {
