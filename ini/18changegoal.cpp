@@ -314,7 +314,7 @@ Value change_time(Host& host) {
 }  // namespace
 
 void load_18changegoal(ModuleBuilder& m) {
-  m.object("ChangeGoalGoal");
+  m.object("ChangeGoal");
   auto t = std::make_shared<const Tables>(build());
   Host* host = &m.host();
 

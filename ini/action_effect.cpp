@@ -27,6 +27,8 @@ enum ActionType : std::int64_t {
   ACTION_TYPE_MOVE_EX = 7,   // a move that also takes absolute coordinates
   ACTION_TYPE_HIDE = 101,
 };
+// No effect uses the wait, absolute move or hide yet; their fields are not
+// known here, so no row carries them.
 
 // How an effect's actions run (`execType` of row 0).
 enum ExecType : std::int64_t {
@@ -110,6 +112,14 @@ constexpr Effect kEffects[] = {
     {"4", SPAWN, {{.type = ACTION_TYPE_SCALE, .interval = 500, .easing = EASE_TYPE_QUINT_OUT, .overshoot = 1.5,
                    .scale_from = 1.0, .scale_to = 0.1},
                   {.type = ACTION_TYPE_FADE, .interval = 400, .fade_from = 255, .fade_to = 1}}},
+    // A reward rising off its slot and fading out.
+    {"5", SPAWN, {{.type = ACTION_TYPE_MOVE, .interval = 800, .x = 0, .y = -120},
+                  {.type = ACTION_TYPE_FADE, .interval = 800, .fade_from = 255, .fade_to = 1}}},
+    // A notice swelling once and settling back.
+    {"6", SEQUE, {{.type = ACTION_TYPE_SCALE, .interval = 200, .easing = EASE_TYPE_EASE_BACK_OUT,
+                   .overshoot = 1.5, .scale_from = 1.0, .scale_to = 1.2},
+                  {.type = ACTION_TYPE_SCALE, .interval = 200, .easing = EASE_TYPE_EASE_BACK_OUT,
+                   .overshoot = 1.5, .scale_from = 1.2, .scale_to = 1.0}}},
 };
 
 Table action_row(const Action& a) {

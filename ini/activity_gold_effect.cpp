@@ -53,18 +53,26 @@ constexpr Effect kEffect1 = {
     fade(500, 500, 255, 150),
     fade(50, 550, 150, 1),
 };
-// Effect 2 is effect 1 with the fade-in, the shrink and the move 30 ms later.
-constexpr Effect kEffect2 = [] {
+// Each effect after the first is the one before it with the fade-in, the
+// shrink and the move 30 ms later, so the coins of a shower set off one
+// after another: effect n waits 30 (n - 1) ms more than effect 1.
+constexpr int64_t kStaggerMs = 30;
+constexpr Effect staggered(int64_t n) {
   Effect e = kEffect1;
-  e[0].delay = 30;
-  e[2].delay = 230;
-  e[3].delay = 530;
+  for (std::size_t i : {0u, 2u, 3u}) *e[i].delay += kStaggerMs * (n - 1);
   return e;
-}();
+}
+constexpr Effect kEffect2 = staggered(2);
+constexpr Effect kEffect3 = staggered(3);
+constexpr Effect kEffect4 = staggered(4);
+constexpr Effect kEffect5 = staggered(5);
+constexpr Effect kEffect6 = staggered(6);
+constexpr Effect kEffect7 = staggered(7);
 
-// The list of effects, from 1. The layouts also name effects 3 to 7, whose
-// actions are not known here: they are left out and answer no value.
-constexpr std::span<const CoinAction> kEffects[] = {kEffect1, kEffect2};
+// The list of effects, from 1; the layouts name effects 1 to 7.
+constexpr std::span<const CoinAction> kEffects[] = {kEffect1, kEffect2, kEffect3, kEffect4,
+                                                    kEffect5, kEffect6, kEffect7};
+static_assert(kEffect2[0].delay == 30 && kEffect2[2].delay == 230 && kEffect2[3].delay == 530);
 
 // The player does not run a scale of duration 0.
 constexpr bool scales_take_time() {
@@ -154,8 +162,8 @@ constexpr Coin kSevenDayCoins[] = {
     {130, 15, 7}, // 10
     {140, -3, 7}, // 11
 };
-// The savings layout's coins after the tenth are not known here and are left
-// out: its count is the ten below.
+// The savings layout: the achievement layout's starts, its later coins
+// playing effects 3, 5 and 7 in turn.
 constexpr Coin kSaveMoneyCoins[] = {
     {0, 0, 1},    // 1
     {30, 4, 2},   // 2
@@ -167,6 +175,10 @@ constexpr Coin kSaveMoneyCoins[] = {
     {-30, 50, 7}, // 8
     {30, 50, 3},  // 9
     {0, 30, 5},   // 10
+    {100, 0, 7},  // 11
+    {50, 25, 3},  // 12
+    {40, 30, 5},  // 13
+    {15, 20, 7},  // 14
 };
 constexpr Coin kFruitMoneyCoins[] = {{0, 0, 1}};
 

@@ -97,8 +97,8 @@ struct SubMenuRow {
   optional<int64_t> time_begin, time_end;
   string_view icon, btn_icon, bg, tip_bg;
 };
-// The rows after these five (further buttons of the same form) are the live
-// panel's choice of activities and windows, not known here: left out.
+// After the first rows, one button for each game promotion page; all open the
+// promotion window 3606.
 constexpr SubMenuRow kSubMenus[] = {
     {E_SUB_MENU_TIME_TASK, "STR_ACTIVTY_TESHURENWU", 2420, E_TIME_TYPE_YEARDAY, 20240611, 20240625,
      "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hddzrenwu_xianshibg", "hddzrenwu_xianshibg"},
@@ -110,6 +110,24 @@ constexpr SubMenuRow kSubMenus[] = {
      "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg2", "hdwfguli_jjdl2"},
     {E_SUB_MENU_DZ, "STR_TEXAS_SPREAD_DZ", 3606, E_TIME_TYPE_YEARDAY, 20230312, 20230531,
      "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg3", "hdwfguli_jjdl3"},
+    {E_SUB_MENU_OMAHA, "STR_TEXAS_SPREAD_OMAHA", 3606, E_TIME_TYPE_YEARDAY, 20230312, 20230531,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg4", "hdwfguli_jjdl4"},
+    {E_SUB_MENU_LHJ_STAGE, "STR_TEXAS_SPREAD_LHJ_STAGE", 3606, E_TIME_TYPE_YEARDAY, 20230312, 20230531,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg5", "hdwfguli_jjdl5"},
+    {E_SUB_MENU_LHJ_EMONEY, "STR_TEXAS_SPREAD_LHJ_EMONEY", 3606, E_TIME_TYPE_YEARDAY, 20230312, 20230531,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg6", "hdwfguli_jjdl6"},
+    {E_SUB_MENU_TOUBAO, "STR_TEXAS_SPREAD_TOUBAO", 3606, E_TIME_TYPE_YEARDAY, 20230312, 20230531,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg7", "hdwfguli_jjdl7"},
+    {E_SUB_MENU_DOMINO, "STR_TEXAS_SPREAD_DOMINO", 3606, E_TIME_TYPE_YEARDAY, 20240115, 20240215,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg8", "hdwfguli_jjdl8"},
+    {E_SUB_MENU_GAPLE, "STR_TEXAS_SPREAD_GAPLE", 3606, E_TIME_TYPE_YEARDAY, 20240115, 20240215,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg9", "hdwfguli_jjdl9"},
+    {E_SUB_MENU_QIUQIU, "STR_TEXAS_SPREAD_QIUQIU", 3606, E_TIME_TYPE_YEARDAY, 20240115, 20240215,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg10", "hdwfguli_jjdl10"},
+    {E_SUB_MENU_TYPE_SPREAD_DRAW, "STR_TEXAS_SPREAD_DRAW", 3606, E_TIME_TYPE_YEARDAY, 20240301, 20240331,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg11", "hdwfguli_jjdl11"},
+    {E_SUB_MENU_TYPE_SPREAD_BLOCK, "STR_TEXAS_SPREAD_BLOCK", 3606, E_TIME_TYPE_YEARDAY, 20240301, 20240331,
+     "huodong_iconwanfa", "ui://interface/huodong_iconwanfa1", "hdwfguli_bg12", "hdwfguli_jjdl12"},
 };
 constexpr int64_t kSubMenuCount = std::size(kSubMenus);
 

@@ -120,20 +120,29 @@ struct Achievement {
   const char* des_param;
   const char* money_des;
 };
-// The rows after 9007 carry the server's task ids, parameters and rewards,
-// which are not given here; they are left out (9012 is known only as the
-// task with the social-network guide page).
 constexpr Achievement kAchievements[] = {
-    {9001, "7", "1,000"},    // log in on 7 days
-    {9002, "50", "10,000"},  // one pair 50 times
-    {9003, "20", "10,000"},  // two pair
-    {9004, "10", "20,000"},  // three of a kind
-    {9005, "10", "20,000"},  // straight
-    {9006, "10", "30,000"},  // flush
-    {9007, "10", "35,000"},  // full house
+    {9001, "7", "1,000"},      // log in on 7 days
+    {9002, "50", "10,000"},    // one pair 50 times
+    {9003, "20", "10,000"},    // two pair
+    {9004, "10", "20,000"},    // three of a kind
+    {9005, "10", "20,000"},    // straight
+    {9006, "10", "30,000"},    // flush
+    {9007, "10", "35,000"},    // full house
+    {9008, "5", "50,000"},     // four of a kind
+    {9009, "1", "100,000"},    // straight flush
+    {9010, "1", "150,000"},    // royal flush
+    {9011, "500", "200,000"},  // win 500 Texas hands
+    {9012, "1,000", "250,000"},  // play 1,000 Texas hands; its end shows the social-network guide page
 };
 constexpr int64_t kFirstAchievement = 9001;
 constexpr int64_t kTexasFBTask = 9012;  // its end shows the social-network guide page
+
+constexpr bool is_achievement(int64_t id) {
+  for (const Achievement& a : kAchievements)
+    if (a.id == id) return true;
+  return false;
+}
+static_assert(is_achievement(kTexasFBTask), "the social-network task is an achievement task");
 
 // Seven-day tasks (SeventDayCfg), index 0 to 6 for days 1 to 7.
 constexpr int64_t kSevenDayFirstTask = 8901;
@@ -244,8 +253,8 @@ constexpr Named kTaskButtons[] = {
 // Trophy levels (TrophyTaskCfg): the count each level 0 to 12 needs, the same
 // for every type listed. The level ids are the game server's kz_trophy_type
 // ids: type 1 has id 13 for level 0 and ids 1 to 12 for levels 1 to 12,
-// type 2 ids 100 to 112, type 3 ids 200 on. Type 3's levels after 6 and the
-// later types are the server's rows, not given here; they are left out.
+// type 2 ids 100 to 112, type 3 ids 200 to 212. The rows of types 4 to 21
+// must carry the server's ids, which follow no rule given here: left out.
 constexpr int64_t kTrophyLevelNum[] = {2, 2, 5, 10, 20, 35, 50, 90, 150, 250, 450, 700, 999};
 struct TrophyType {
   int64_t type_id;
@@ -256,7 +265,7 @@ struct TrophyType {
 constexpr TrophyType kTrophyTypes[] = {
     {1, 13, 1, 12},
     {2, 100, 101, 12},
-    {3, 200, 201, 6},
+    {3, 200, 201, 12},
 };
 
 // Trophy types and window settings (TrophyTypeCfg): key 0 the pop-up window

@@ -35,13 +35,34 @@ struct SpreadActivity {
   std::array<Mission, 4> missions;
   PoolTask pool;
 };
-// The missions of activities 1004 and on are the server's task rows, not
-// known here: left out, so those activities have no missions.
+// One activity for each promotion page. An activity's mission and pool task
+// ids run on in steps of five from 10001.
 constexpr SpreadActivity kSpreadActivities[] = {
     {1001, {{{10001, 0, 1, 1}, {10002, 0, 1, 1}, {10003, 0, 1, 1}, {10004, 10005, 1, 1}}}, {10005, 100}},
     {1002, {{{10006, 0, 1, 1}, {10007, 0, 1, 1}, {10008, 0, 1, 1}, {10009, 10010, 1, 1}}}, {10010, 100}},
     {1003, {{{10011, 0, 4, 500}, {10012, 0, 4, 1000}, {10013, 0, 4, 3000}, {10014, 10015, 7, 1}}}, {10015, 100}},
+    {1004, {{{10016, 0, 4, 500}, {10017, 0, 4, 1000}, {10018, 0, 4, 3000}, {10019, 10020, 7, 1}}}, {10020, 100}},
+    {1005, {{{10021, 0, 4, 500}, {10022, 0, 4, 1000}, {10023, 0, 4, 3000}, {10024, 10025, 7, 1}}}, {10025, 100}},
+    {1006, {{{10026, 0, 4, 1000}, {10027, 0, 4, 2000}, {10028, 0, 4, 5000}, {10029, 10030, 7, 1}}}, {10030, 100}},
+    {1007, {{{10031, 0, 4, 1000}, {10032, 0, 4, 2000}, {10033, 0, 4, 5000}, {10034, 10035, 7, 1}}}, {10035, 100}},
+    {1008, {{{10036, 0, 4, 500}, {10037, 0, 4, 1000}, {10038, 0, 4, 3000}, {10039, 10040, 7, 1}}}, {10040, 100}},
+    {1009, {{{10041, 0, 4, 500}, {10042, 0, 4, 1000}, {10043, 0, 4, 3000}, {10044, 10045, 7, 1}}}, {10045, 100}},
+    {1010, {{{10046, 0, 4, 500}, {10047, 0, 4, 1000}, {10048, 0, 4, 3000}, {10049, 10050, 7, 1}}}, {10050, 100}},
+    {1011, {{{10051, 0, 1, 1}, {10052, 0, 1, 1}, {10053, 0, 1, 1}, {10054, 10055, 1, 1}}}, {10055, 100}},
+    {1012, {{{10056, 0, 4, 500}, {10057, 0, 4, 1000}, {10058, 0, 4, 3000}, {10059, 10060, 7, 1}}}, {10060, 100}},
+    {1013, {{{10061, 0, 4, 500}, {10062, 0, 4, 1000}, {10063, 0, 4, 3000}, {10064, 10065, 7, 1}}}, {10065, 100}},
 };
+
+constexpr bool task_ids_run_on() {
+  for (const SpreadActivity& a : kSpreadActivities) {
+    const int64_t base = 10001 + 5 * (a.activity - 1001);
+    for (std::size_t i = 0; i < a.missions.size(); ++i)
+      if (a.missions[i].id != base + static_cast<int64_t>(i)) return false;
+    if (a.pool.id != base + 4) return false;
+  }
+  return true;
+}
+static_assert(task_ids_run_on());
 
 // Missions 1 to 3 are unbound; the fourth is bound to the pool task.
 constexpr bool missions_bound_as_stated() {

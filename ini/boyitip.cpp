@@ -74,8 +74,6 @@ struct GameEntry {
   int64_t level, game, gold_limit, premium_limit;
   optional<int64_t> probability_m, probability_e;
 };
-// Levels 5 to 249 must equal the server's table and are not given: they
-// answer as a level without a row.
 constexpr GameEntry kConditions[] = {
     {1, 1, 100000000, 100000000, 3, 3},
     {1, 2, 100000000, 100000000, {}, {}},
@@ -94,24 +92,44 @@ constexpr GameEntry kConditions[] = {
     {4, 3, 5000000000, 5000000000, {}, {}},
     {4, 4, 50000000, 50000000, {}, {}},
 };
+
+// Levels 5 to 249 in runs of equal rows: the limits step up where the
+// wagering level's nine unlock tiers do (20, 30, 50, 75, 110, 145, 210), the
+// same for gold and the premium currency. These rows carry no machine types,
+// so they play level 1's.
+struct ConditionRun {
+  int64_t first, last;
+  int64_t limit[4];  // games 1 slot machine, 2 fruit machine, 3 Texas hold'em, 4 Omaha
+};
+constexpr ConditionRun kConditionRuns[] = {
+    {5, 19, {100000000, 100000000, 5000000000, 50000000}},
+    {20, 29, {200000000, 200000000, 10000000000, 100000000}},
+    {30, 49, {500000000, 500000000, 25000000000, 250000000}},
+    {50, 74, {1000000000, 1000000000, 50000000000, 500000000}},
+    {75, 109, {2000000000, 2000000000, 100000000000, 1000000000}},
+    {110, 144, {5000000000, 5000000000, 250000000000, 2500000000}},
+    {145, 209, {10000000000, 10000000000, 500000000000, 5000000000}},
+    {210, 249, {20000000000, 20000000000, 1000000000000, 10000000000}},
+};
+static_assert(kConditionRuns[std::size(kConditionRuns) - 1].last == kTotalLevAmount, "every level has a row");
 constexpr int64_t kFallbackConditionLev = 3;  // a level without a row reads row 3
 
-bool has_condition_row(optional<int64_t> level) {
-  if (!level) return false;
-  for (const GameEntry& e : kConditions)
-    if (e.level == *level) return true;
-  return false;
-}
+bool has_condition_row(optional<int64_t> level) { return level && *level >= 1 && *level <= kTotalLevAmount; }
 
-const GameEntry* find_game(int64_t level, optional<int64_t> game) {
-  if (!game) return nullptr;
+// The level's entry for the game; nothing for a game without one.
+optional<GameEntry> find_game(int64_t level, optional<int64_t> game) {
+  if (!game) return {};
   for (const GameEntry& e : kConditions)
-    if (e.level == level && e.game == *game) return &e;
-  return nullptr;
+    if (e.level == level && e.game == *game) return e;
+  if (*game < 1 || *game > 4) return {};
+  for (const ConditionRun& r : kConditionRuns)
+    if (r.first <= level && level <= r.last)
+      return GameEntry{level, *game, r.limit[*game - 1], r.limit[*game - 1], {}, {}};
+  return {};
 }
 
 Value game_condition(optional<int64_t> level, optional<int64_t> game, optional<int64_t> money) {
-  const GameEntry* e = find_game(has_condition_row(level) ? *level : kFallbackConditionLev, game);
+  auto e = find_game(has_condition_row(level) ? *level : kFallbackConditionLev, game);
   if (!e || !money) return {};
   if (*money == 0) return e->gold_limit;
   if (*money == 1) return e->premium_limit;
@@ -120,10 +138,10 @@ Value game_condition(optional<int64_t> level, optional<int64_t> game, optional<i
 
 // The entry's machine type for the money type, else level 1's of the game.
 Value game_probability_type(optional<int64_t> level, optional<int64_t> game, optional<int64_t> money) {
-  const GameEntry* first = find_game(1, game);
+  auto first = find_game(1, game);
   if (!first) return {};
   if (has_condition_row(level) && money && (*money == 0 || *money == 1)) {
-    const GameEntry* e = find_game(*level, game);
+    auto e = find_game(*level, game);
     if (*money == 0) return e && e->probability_m ? e->probability_m : first->probability_m;
     return e && e->probability_e ? e->probability_e : first->probability_e;
   }
@@ -279,28 +297,39 @@ int64_t ju_bao_pen_speed(optional<int64_t> level) {
 // Level badge of the personal info panel (boyiLevelUICfg).
 
 struct Badge {
-  int64_t level;
-  string_view comp_name;
+  std::string comp_name;
   int64_t star_count;
-  string_view bg_ani;
+  std::string bg_ani;
 };
-// Rows 14 to 100 and the bands 101 and 151 are not given: their fields
-// answer no value.
-constexpr Badge kBadges[] = {
-    {1, "ui://ui_gerenxinxi/com_grxxtubiao1", 1, "boyidengji_t1lv1pic"},
-    {2, "ui://ui_gerenxinxi/com_grxxtubiao1", 2, "boyidengji_t1lv1pic"},
-    {3, "ui://ui_gerenxinxi/com_grxxtubiao1", 3, "boyidengji_t1lv1pic"},
-    {4, "ui://ui_gerenxinxi/com_grxxtubiao1", 1, "boyidengji_t1lv2pic"},
-    {5, "ui://ui_gerenxinxi/com_grxxtubiao1", 2, "boyidengji_t1lv2pic"},
-    {6, "ui://ui_gerenxinxi/com_grxxtubiao1", 3, "boyidengji_t1lv2pic"},
-    {7, "ui://ui_gerenxinxi/com_grxxtubiao1", 1, "boyidengji_t1lv3pic"},
-    {8, "ui://ui_gerenxinxi/com_grxxtubiao1", 2, "boyidengji_t1lv3pic"},
-    {9, "ui://ui_gerenxinxi/com_grxxtubiao1", 3, "boyidengji_t1lv3pic"},
-    {10, "ui://ui_gerenxinxi/com_grxxtubiao2", 1, "boyidengji_t2lv1pic"},
-    {11, "ui://ui_gerenxinxi/com_grxxtubiao2", 2, "boyidengji_t2lv1pic"},
-    {12, "ui://ui_gerenxinxi/com_grxxtubiao2", 3, "boyidengji_t2lv1pic"},
-    {13, "ui://ui_gerenxinxi/com_grxxtubiao2", 1, "boyidengji_t2lv2pic"},
-};
+
+// Rows 1 to 100 by the rule of the first rows: nine levels to a badge
+// ("com_grxxtubiao<n>"), every three of them sharing a background
+// ("boyidengji_t<n>lv<1..3>pic") with the stars running 1, 2, 3. The bands
+// 101 and 151 take the next two badges; their levels are shown in digits, so
+// they show no stars.
+constexpr int64_t kBadgeRows = 100;
+
+Badge make_badge(int64_t badge, int64_t background, int64_t stars) {
+  return {"ui://ui_gerenxinxi/com_grxxtubiao" + std::to_string(badge), stars,
+          "boyidengji_t" + std::to_string(badge) + "lv" + std::to_string(background) + "pic"};
+}
+
+// The badge row: 1 to 100, 101 or 151; null for any other.
+const Badge* find_badge(int64_t row) {
+  static const std::vector<Badge> rows = [] {
+    std::vector<Badge> v;  // [0] level 1 ... [99] level 100, [100] band 101, [101] band 151
+    for (int64_t l = 1; l <= kBadgeRows; ++l)
+      v.push_back(make_badge((l - 1) / 9 + 1, (l - 1) % 9 / 3 + 1, (l - 1) % 3 + 1));
+    const int64_t next = (kBadgeRows - 1) / 9 + 2;
+    v.push_back(make_badge(next, 1, 0));
+    v.push_back(make_badge(next + 1, 1, 0));
+    return v;
+  }();
+  if (row >= 1 && row <= kBadgeRows) return &rows[static_cast<std::size_t>(row - 1)];
+  if (row == 101) return &rows[kBadgeRows];
+  if (row == 151) return &rows[kBadgeRows + 1];
+  return nullptr;
+}
 
 // Levels 101 to 150 read row 101 and show as the level minus 100; levels
 // from 151 read row 151 and show as the level minus 150.
@@ -315,13 +344,11 @@ Value level_ui_cfg(optional<int64_t> level, optional<string_view> key) {
     shown = *level - 100;
   }
   if (*key == "level") return shown;
-  for (const Badge& b : kBadges) {
-    if (b.level != row) continue;
-    if (*key == "compName") return b.comp_name;
-    if (*key == "starCount") return b.star_count;
-    if (*key == "bgAni") return b.bg_ani;
-    return {};
-  }
+  const Badge* b = find_badge(row);
+  if (!b) return {};
+  if (*key == "compName") return b->comp_name;
+  if (*key == "starCount") return b->star_count;
+  if (*key == "bgAni") return b->bg_ani;
   return {};
 }
 
@@ -355,8 +382,9 @@ struct LadderRow {
   string_view task;  // "": none
   optional<int64_t> task_num, task_blinds_type;
 };
-// Levels 9 to 31 must equal the server's ladder and are not given: they
-// answer no value (and 0 as cumulative experience).
+// Tiers 1 and 2 hold three levels each, tiers 3 to 7 four and tier 8 five.
+// Each tier from 3 up opens with a tier-up task played at tables one blind
+// class higher than the last; each level pays the next award template.
 constexpr LadderRow kLadder[] = {
     {1, 30, 1, 1, {}, "", {}, {}},
     {2, 165, 1, 2, 2001, "", {}, {}},
@@ -366,7 +394,32 @@ constexpr LadderRow kLadder[] = {
     {6, 112285, 2, 3, 2005, "", {}, {}},
     {7, 452285, 3, 1, 2006, "STR_LEVELUP_TASK1", 1, 2},
     {8, 792285, 3, 2, 2007, "", {}, {}},
+    {9, 1132285, 3, 3, 2008, "", {}, {}},
+    {10, 1472285, 3, 4, 2009, "", {}, {}},
+    {11, 2472285, 4, 1, 2010, "STR_LEVELUP_TASK2", 1, 3},
+    {12, 3472285, 4, 2, 2011, "", {}, {}},
+    {13, 4472285, 4, 3, 2012, "", {}, {}},
+    {14, 5472285, 4, 4, 2013, "", {}, {}},
+    {15, 8472285, 5, 1, 2014, "STR_LEVELUP_TASK3", 1, 4},
+    {16, 11472285, 5, 2, 2015, "", {}, {}},
+    {17, 14472285, 5, 3, 2016, "", {}, {}},
+    {18, 17472285, 5, 4, 2017, "", {}, {}},
+    {19, 27472285, 6, 1, 2018, "STR_LEVELUP_TASK4", 1, 5},
+    {20, 37472285, 6, 2, 2019, "", {}, {}},
+    {21, 47472285, 6, 3, 2020, "", {}, {}},
+    {22, 57472285, 6, 4, 2021, "", {}, {}},
+    {23, 87472285, 7, 1, 2022, "STR_LEVELUP_TASK5", 1, 6},
+    {24, 117472285, 7, 2, 2023, "", {}, {}},
+    {25, 147472285, 7, 3, 2024, "", {}, {}},
+    {26, 177472285, 7, 4, 2025, "", {}, {}},
+    {27, 277472285, 8, 1, 2026, "STR_LEVELUP_TASK6", 1, 7},
+    {28, 377472285, 8, 2, 2027, "", {}, {}},
+    {29, 477472285, 8, 3, 2028, "", {}, {}},
+    {30, 577472285, 8, 4, 2029, "", {}, {}},
+    {31, 677472285, 8, 5, 2030, "", {}, {}},
 };
+
+static_assert(std::size(kLadder) == kLadderTop, "one row per level");
 
 const LadderRow* find_ladder(int64_t level) {
   for (const LadderRow& r : kLadder)

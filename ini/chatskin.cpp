@@ -22,20 +22,43 @@ using std::string_view;
 
 constexpr int64_t kChatSkinCount = 16;
 
+// Light effects around a bubble, for the left and the right bubble.
+struct BubbleEffects {
+  string_view up_line, down_line, eff1_left, eff1_right, eff2_left, eff2_right, eff3_left, eff3_right;
+};
+constexpr BubbleEffects kSkin4BubbleEffects = {
+    "liaotian_qipaosh", "liaotian_qipaoxh", "liaotian_qipaozx", "liaotian_qipaoyx",
+    "liaotian_qipaoys", "liaotian_qipaozs", "liaotian_qipaoyx", "liaotian_qipaozx",
+};
+
 struct ChatSkin {
   optional<string_view> ani_game, ani_left, ani_right;
   optional<int64_t> money, money_type, pos_x, pos_y, width, heigh;
   std::uint32_t font_color;
   int64_t minimum_width, minimumi_height, is_on_sale, voice_len;
+  const BubbleEffects* effects;
 };
-// Skins 4 to 15 must equal the server's collection and are not given: only
-// their ID and Info, which follow the index, answer.
+// Skin n (n from 1) is drawn by "liaotianfgui_qp<n>zuo"/"...you"; 0 gold
+// coins, 1 the premium currency. Skins 14 and 15 are not sold.
 constexpr ChatSkin kChatSkins[] = {
-    {"liaotianfgui_qp999zuo2", "liaotianfgui_qp999zuo", "liaotianfgui_qp999you", {}, {}, {}, {}, {}, {}, 0xff62432D, 34, 32, 1, 8},
-    {"liaotianfgui_qp1zuo", "liaotianfgui_qp1zuo", "liaotianfgui_qp1you", 5000, 0, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8},
-    {"liaotianfgui_qp2zuo", "liaotianfgui_qp2zuo", "liaotianfgui_qp2you", 2000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8},
-    {"liaotianfgui_qp3zuo", "liaotianfgui_qp3zuo", "liaotianfgui_qp3you", 5000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8},
+    {"liaotianfgui_qp999zuo2", "liaotianfgui_qp999zuo", "liaotianfgui_qp999you", {}, {}, {}, {}, {}, {}, 0xff62432D, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp1zuo", "liaotianfgui_qp1zuo", "liaotianfgui_qp1you", 5000, 0, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp2zuo", "liaotianfgui_qp2zuo", "liaotianfgui_qp2you", 2000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp3zuo", "liaotianfgui_qp3zuo", "liaotianfgui_qp3you", 5000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp4zuo", "liaotianfgui_qp4zuo", "liaotianfgui_qp4you", 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, &kSkin4BubbleEffects},
+    {"liaotianfgui_qp5zuo", "liaotianfgui_qp5zuo", "liaotianfgui_qp5you", 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp6zuo", "liaotianfgui_qp6zuo", "liaotianfgui_qp6you", 20000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp7zuo", "liaotianfgui_qp7zuo", "liaotianfgui_qp7you", 20000, 0, 65, 20, 70, 48, 0xff62432D, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp8zuo", "liaotianfgui_qp8zuo", "liaotianfgui_qp8you", 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp9zuo", "liaotianfgui_qp9zuo", "liaotianfgui_qp9you", 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp10zuo", "liaotianfgui_qp10zuo", "liaotianfgui_qp10you", 100, 1, 65, 20, 140, 96, 0xff62432D, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp11zuo", "liaotianfgui_qp11zuo", "liaotianfgui_qp11you", 100, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp12zuo", "liaotianfgui_qp12zuo", "liaotianfgui_qp12you", 200, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp13zuo", "liaotianfgui_qp13zuo", "liaotianfgui_qp13you", 200, 1, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {"liaotianfgui_qp14zuo", "liaotianfgui_qp14zuo", "liaotianfgui_qp14you", 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
+    {"liaotianfgui_qp15zuo", "liaotianfgui_qp15zuo", "liaotianfgui_qp15you", 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
 };
+static_assert(std::size(kChatSkins) == kChatSkinCount);
 constexpr string_view kChatSkinInfo = "STR_DLG_COLLECT_CHAT_INFO";  // + the skin's index
 
 // Fields answering "" when missing; every other field answers 0.
@@ -47,7 +70,6 @@ constexpr string_view kChatSkinTextFields[] = {
 Value chat_skin_field(int64_t index, string_view f) {
   if (f == "ID") return index;
   if (f == "Info") return std::string(kChatSkinInfo) + std::to_string(index);
-  if (index >= static_cast<int64_t>(std::size(kChatSkins))) return {};
   const ChatSkin& r = kChatSkins[index];
   if (f == "AniGame") return r.ani_game;
   if (f == "AniLeft") return r.ani_left;
@@ -63,6 +85,16 @@ Value chat_skin_field(int64_t index, string_view f) {
   if (f == "MinimumiHeight") return r.minimumi_height;
   if (f == "IsOnSale") return r.is_on_sale;
   if (f == "VoiceLen") return r.voice_len;
+  if (!r.effects) return {};
+  const BubbleEffects& e = *r.effects;
+  if (f == "EffUpLine") return e.up_line;
+  if (f == "EffDownLine") return e.down_line;
+  if (f == "Eff1Left") return e.eff1_left;
+  if (f == "Eff1Right") return e.eff1_right;
+  if (f == "Eff2Left") return e.eff2_left;
+  if (f == "Eff2Right") return e.eff2_right;
+  if (f == "Eff3Left") return e.eff3_left;
+  if (f == "Eff3Right") return e.eff3_right;
   return {};
 }
 

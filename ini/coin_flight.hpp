@@ -15,6 +15,8 @@ enum ActionType : std::int64_t {
   ACTION_TYPE_SCALE = 3,     // size factors, 1.0 the coin's own size
   ACTION_TYPE_PARABOLA = 4,  // along a parabola
 };
+// No coin effect uses the parabola; its fields (height, arcs) are not known
+// here, so no row carries one.
 
 // The easing of a move (its `actionAcceType`).
 enum AcceType : std::int64_t {

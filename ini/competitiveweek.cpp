@@ -160,13 +160,52 @@ struct AwardRow {
 constexpr RewardItem kTeamPkAward[] = {{3314709, 1, 0}};
 constexpr RewardItem kMassPkAward[] = {{3314726, 1, 0}};
 constexpr RewardItem kProfPkAward[] = {{3327132, 1, 0}};
-// Only these rows of the "Old" set are known. The other contests of "Old"
-// and the whole "New" and "Fight" sets must equal the game server's awards
-// and are left out: their counts and awards answer no value.
+constexpr RewardItem kBattlePkAward[] = {{3327133, 1, 0}};
+constexpr RewardItem kWeekPkAward[] = {{3314710, 1, 0}};
+constexpr RewardItem kMonthPkAward[] = {{3314711, 1, 0}};
+constexpr RewardItem kElitePkAward[] = {{3327134, 1, 0}};
+constexpr RewardItem kElitePkCrossAward[] = {{3327135, 1, 0}};
+constexpr RewardItem kTeamPkCrossAward[] = {{3314727, 1, 0}};
+// On passion servers the same awards come as gifts.
+constexpr RewardItem kTeamPkGift[] = {{3314709, 1, 1}};
+constexpr RewardItem kMassPkGift[] = {{3314726, 1, 1}};
+constexpr RewardItem kProfPkGift[] = {{3327132, 1, 1}};
+constexpr RewardItem kBattlePkGift[] = {{3327133, 1, 1}};
+constexpr RewardItem kWeekPkGift[] = {{3314710, 1, 1}};
+constexpr RewardItem kMonthPkGift[] = {{3314711, 1, 1}};
+constexpr RewardItem kElitePkGift[] = {{3327134, 1, 1}};
+constexpr RewardItem kElitePkCrossGift[] = {{3327135, 1, 1}};
+constexpr RewardItem kTeamPkCrossGift[] = {{3314727, 1, 1}};
+// Every contest with an award tip gives its participants one award, the same
+// in all four groups; the qualifier and the flag wars give none.
 constexpr AwardRow kAward[] = {
     {"Old", ACT_TEAM_PK, 1, 4, kTeamPkAward},
     {"Old", ACT_MASS_PK, 1, 4, kMassPkAward},
     {"Old", ACT_PROF_PK, 1, 4, kProfPkAward},
+    {"Old", ACT_BATTLE_PK, 1, 4, kBattlePkAward},
+    {"Old", ACT_WEEK_PK, 1, 4, kWeekPkAward},
+    {"Old", ACT_MONTH_PK, 1, 4, kMonthPkAward},
+    {"Old", ACT_ELITE_PK, 1, 4, kElitePkAward},
+    {"Old", ACT_ELITE_PK_CROSS, 1, 4, kElitePkCrossAward},
+    {"Old", ACT_TEAM_PK_CROSS, 1, 4, kTeamPkCrossAward},
+    {"New", ACT_TEAM_PK, 1, 4, kTeamPkAward},
+    {"New", ACT_MASS_PK, 1, 4, kMassPkAward},
+    {"New", ACT_PROF_PK, 1, 4, kProfPkAward},
+    {"New", ACT_BATTLE_PK, 1, 4, kBattlePkAward},
+    {"New", ACT_WEEK_PK, 1, 4, kWeekPkAward},
+    {"New", ACT_MONTH_PK, 1, 4, kMonthPkAward},
+    {"New", ACT_ELITE_PK, 1, 4, kElitePkAward},
+    {"New", ACT_ELITE_PK_CROSS, 1, 4, kElitePkCrossAward},
+    {"New", ACT_TEAM_PK_CROSS, 1, 4, kTeamPkCrossAward},
+    {"Fight", ACT_TEAM_PK, 1, 4, kTeamPkGift},
+    {"Fight", ACT_MASS_PK, 1, 4, kMassPkGift},
+    {"Fight", ACT_PROF_PK, 1, 4, kProfPkGift},
+    {"Fight", ACT_BATTLE_PK, 1, 4, kBattlePkGift},
+    {"Fight", ACT_WEEK_PK, 1, 4, kWeekPkGift},
+    {"Fight", ACT_MONTH_PK, 1, 4, kMonthPkGift},
+    {"Fight", ACT_ELITE_PK, 1, 4, kElitePkGift},
+    {"Fight", ACT_ELITE_PK_CROSS, 1, 4, kElitePkCrossGift},
+    {"Fight", ACT_TEAM_PK_CROSS, 1, 4, kTeamPkCrossGift},
 };
 
 // The awards of the group, or nothing when the kind has no such contest or

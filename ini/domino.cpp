@@ -3,13 +3,14 @@
 // the durations a friend room is opened for, the recommended tables, the
 // matching waits, and what the domino table screen shows: tile models,
 // dealing animation, tile scales, the last-tile show, result timings, the
-// quick-emotion offer, the gaple multiplier art and the chat bubble side.
+// quick-emotion offer, the gaple multiplier art, the chat bubble side and
+// the display of a player's betting action.
 //
 // The module object Domino holds the operations under their short names,
 // each also published as Domino_<name>. The release drops the tile models,
 // the public list, the animation values and the quick emotions (their
 // getters then answer their defaults); the friend-room list, the friend-room
-// durations and the gaple art stay.
+// durations, the gaple art and the action display stay.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -210,6 +211,45 @@ constexpr GapleRate kGapleRates[] = {
     {"dominobl_beilv4", "gaple_passlv2"}, {"dominobl_beilv5", "gaple_passlv3"},
 };
 
+// Display of a player's action at the table, one row per single betting
+// action flag (the flags of the Texas and qiuqiu tables); every row shows no
+// icon and a white font, and a bet is shown like a raise.
+constexpr std::int64_t ACTION_BET = 0x01;
+constexpr std::int64_t ACTION_CALL = 0x02;
+constexpr std::int64_t ACTION_FOLD = 0x04;
+constexpr std::int64_t ACTION_CHECK = 0x08;
+constexpr std::int64_t ACTION_RAISE = 0x10;
+constexpr std::int64_t ACTION_ALLIN = 0x20;
+
+struct ActionDisplay {
+  std::int64_t flag;
+  std::string_view bg, type;
+};
+constexpr ActionDisplay kActions[] = {
+    {ACTION_BET, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_CALL, "domino_callbg", "STR_NEWEXAS_ACTION_CALL"},
+    {ACTION_FOLD, "domino_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
+    {ACTION_CHECK, "domino_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
+    {ACTION_RAISE, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_ALLIN, "domino_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
+};
+constexpr std::string_view kActionIcon = "";
+constexpr std::int64_t kActionFontColor = 0xffffffff;  // ARGB
+
+// The field of the flag's row; "" for a flag or field without an entry.
+Value action_field(std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
+  if (flag)
+    for (const ActionDisplay& a : kActions) {
+      if (a.flag != *flag) continue;
+      if (field == "ActionBg") return a.bg;
+      if (field == "ActionType") return a.type;
+      if (field == "ActionIcon") return kActionIcon;
+      if (field == "ActionFontColor") return kActionFontColor;
+      return "";
+    }
+  return "";
+}
+
 constexpr std::int64_t kMinPlayMoney = 1000;
 constexpr std::int64_t kTotalScore = 100;  // a traditional draw or block game
 constexpr std::int64_t kCardRotateZ = 5;   // degrees
@@ -306,7 +346,7 @@ void load_domino(ModuleBuilder& m) {
   m.op("GetTotalScore", [] { return kTotalScore; });
   // Reserved for a per-action display like the qiuqiu table's; the domino
   // table has no such rows, so nothing stands behind the name.
-  m.unbound("Domino_GetDoAction");
+  m.op("GetDoAction", action_field);
 
   m.op("Unload", [s] { s->dropped = true; });
   m.release("Domino_Unload");

@@ -25,8 +25,9 @@ struct FaceRun {
 };
 
 // The rows mirror, by face id, the portrait records of the game server's
-// kz_hairface_storage_type; only the head of that table is known here, so the
-// further portraits are left out and answer the defaults.
+// kz_hairface_storage_type and must equal them; only the head of that table
+// is known here, so the further portraits are left out and answer the
+// defaults.
 constexpr FaceRun kFaces[] = {
     {375, 379, 1, 3, 0, "Thunderstriker(Female)", "ThunderstrikerFemaleAvatar"},
     {184, 188, 6, 3, 0, "Thunderstriker(Male)", "ThunderstrikerMaleAvatar"},

@@ -94,26 +94,32 @@ int64_t last_reward_rank(const TierRule& t) {
   return last;
 }
 
-// Reward rows of tiers 0 and 1: the avatar frame (count 1) and the coins.
-// Tiers 2-5 take their frames from the pattern below; their coin counts are
-// the server's and not known here, so their coin items carry no count.
-struct GivenReward {
-  int64_t grade, frame0, coins0, frame1, coins1;
+// Reward rows by grade: the avatar frame (count 1) and the coins of each
+// tier. Tiers 2 to 5 take their frames from the pattern below; their coins
+// fall with the grade like those of tiers 0 and 1 and rise with the tier. A
+// tier whose ladder has no such grade holds 0.
+struct GradeReward {
+  int64_t grade, frame0, coins0, frame1, coins1, coins2, coins3, coins4, coins5;
 };
-constexpr GivenReward kGivenRewards[] = {
-    {1, 40, 800000, 44, 3000000},
-    {2, 39, 600000, 43, 2500000},
-    {3, 38, 400000, 42, 2000000},
-    {4, 41, 300000, 45, 1500000},
-    {5, 41, 150000, 45, 800000},
-    {6, 41, 100000, 45, 400000},
-    {7, 41, 60000, 45, 250000},
-    {8, 41, 30000, 45, 60000},
-    {9, 41, 20000, 45, 30000},
-    {10, 41, 10000, 45, 20000},
-    {11, 41, 8000, 45, 16000},
-    {12, 41, 5000, 45, 10000},
+constexpr GradeReward kGradeRewards[] = {
+    {1, 40, 800000, 44, 3000000, 8000000, 20000000, 50000000, 120000000},
+    {2, 39, 600000, 43, 2500000, 6500000, 16000000, 40000000, 100000000},
+    {3, 38, 400000, 42, 2000000, 5000000, 12000000, 30000000, 80000000},
+    {4, 41, 300000, 45, 1500000, 4000000, 10000000, 25000000, 60000000},
+    {5, 41, 150000, 45, 800000, 2000000, 5000000, 12000000, 30000000},
+    {6, 41, 100000, 45, 400000, 1000000, 2500000, 6000000, 15000000},
+    {7, 41, 60000, 45, 250000, 600000, 1500000, 4000000, 10000000},
+    {8, 41, 30000, 45, 60000, 150000, 400000, 1000000, 2500000},
+    {9, 41, 20000, 45, 30000, 80000, 200000, 500000, 1200000},
+    {10, 41, 10000, 45, 20000, 50000, 120000, 300000, 800000},
+    {11, 41, 8000, 45, 16000, 40000, 100000, 250000, 0},
+    {12, 41, 5000, 45, 10000, 25000, 0, 150000, 0},
 };
+
+constexpr int64_t coins_of(const GradeReward& r, int64_t tier) {
+  const int64_t by_tier[kTiers] = {r.coins0, r.coins1, r.coins2, r.coins3, r.coins4, r.coins5};
+  return by_tier[tier];
+}
 constexpr int64_t kCoinItem = 4;  // the reward display id of coins
 
 // Frame ids run in fours per tier: grades 1-3 take base + 2, + 1, + 0 and the
@@ -124,16 +130,24 @@ constexpr int64_t frame_of(int64_t tier, int64_t grade) {
 }
 constexpr bool frames_follow_pattern() {
   int64_t grade = 1;
-  for (const GivenReward& r : kGivenRewards)
+  for (const GradeReward& r : kGradeRewards)
     if (r.grade != grade++ || frame_of(0, r.grade) != r.frame0 || frame_of(1, r.grade) != r.frame1) return false;
   return true;
 }
 static_assert(frames_follow_pattern());
 
-Value reward_row(int64_t frame, std::optional<int64_t> coins) {
+constexpr bool coins_cover_the_ladders() {
+  for (const TierRule& t : kTierRules)
+    for (const GradeBands& g : kLadders)
+      if ((band_of(g, t.ladder).first > 0) != (coins_of(kGradeRewards[g.grade - 1], t.tier) > 0)) return false;
+  return true;
+}
+static_assert(coins_cover_the_ladders(), "coins on every grade of a tier's ladder, on no other");
+
+Value reward_row(int64_t frame, int64_t coins) {
   Table items;
   items.set(0, Table{{"itemtype", frame}, {"amount", 1}});
-  items.set(1, Table{{"itemtype", kCoinItem}, {"amount", Value(coins)}});
+  items.set(1, Table{{"itemtype", kCoinItem}, {"amount", coins}});
   return Table{{"amount", 2}, {"item", std::move(items)}};
 }
 
@@ -153,11 +167,7 @@ std::shared_ptr<const State> build() {
     const TierRule& t = kTierRules[tier];
     for (const GradeBands& g : kLadders) {
       if (band_of(g, t.ladder).first == 0) continue;
-      const GivenReward& given = kGivenRewards[g.grade - 1];
-      std::optional<int64_t> coins;
-      if (tier == 0) coins = given.coins0;
-      if (tier == 1) coins = given.coins1;
-      s->rewards[tier].push_back(reward_row(frame_of(tier, g.grade), coins));
+      s->rewards[tier].push_back(reward_row(frame_of(tier, g.grade), coins_of(kGradeRewards[g.grade - 1], tier)));
     }
   }
   // Every band bound cuts a row: a band's first rank and the rank after its last.
@@ -275,11 +285,12 @@ void load_globalpoint(ModuleBuilder& m) {
     const TierRule* t = tier_rule(tier);
     return t && t->last_rise > 0 ? Value(t->last_rise) : Value();
   });
-  // Ranks below 1 have no icon.
+  // Every whole rank has an icon, ranks below 1 included ("at most" bands);
+  // tier 5 never rises.
   m.op("GetRiseIcon", [](const Value&, Rank tier, Rank rank) -> std::string_view {
     const TierRule* t = tier_rule(tier);
-    if (!t || !rank || *rank < 1) return "";
-    if (*rank <= t->last_rise) return "jifenjinji_iconup";
+    if (!t || !rank) return "";
+    if (t->last_rise > 0 && *rank <= t->last_rise) return "jifenjinji_iconup";
     if (*rank <= t->last_keep) return "jifenjinji_iconping";
     return "jifenjinji_icondown";
   });

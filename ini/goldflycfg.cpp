@@ -23,6 +23,7 @@ optional<bool> page_can_show(optional<int64_t> window) {
 
 void load_goldflycfg(ModuleBuilder& m) {
   m.prefix("GoldFlyCfg_");
+  m.object("GoldFlyCfg");
   m.op("IsPageCanShow", page_can_show);
 }
 

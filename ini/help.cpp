@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "ini/profession.hpp"
 
 namespace hall {
 
@@ -13,25 +14,57 @@ constexpr const char* kTitleColor = "0xffdcd1c2";
 constexpr const char* kHeadingColor = "0xff11f400";
 constexpr const char* kLineStarts[] = {"Attributes: ", "Appication: ", "Advantage: ", "Disadvantage: "};
 
+// An attribute combination: its heading and the bodies of its four lines.
+struct Combination {
+  const char* heading;
+  const char* lines[4];
+};
+constexpr Combination kStrikeImmunity = {
+    "[Strike+Immunity]",
+    {"Strike, Immunity", "duels and solo fights", "heavy critical hits while taking few of them",
+     "falls behind against opponents strong in Break"}};
+constexpr Combination kBreakStrike = {
+    "[Break+Strike]",
+    {"Break, Strike", "fights against well-defended opponents", "pierces defences and lands critical hits",
+     "takes more critical hits than the other combinations"}};
+constexpr Combination kAntiBreakStrike = {
+    "[Anti-break+Strike]",
+    {"Anti-break, Strike", "team fights and sieges", "resists Break while still landing critical hits",
+     "less damage against opponents strong in Immunity"}};
+constexpr Combination kAntiBreakImmunity = {
+    "[Anti-break+Immunity]",
+    {"Anti-break, Immunity", "guarding and long fights", "the best survival of the four combinations",
+     "the lowest damage of the four combinations"}};
+constexpr Combination kWarriorShield = {
+    "[Anti-break+Immunity+P-Damage]",
+    {"Anti-break, Immunity, P-Damage", "holding the front line with a shield",
+     "survives long fights and still deals physical damage", "slow to defeat an opponent"}};
+
 std::string span(const char* color, const std::string& text) {
   return std::string("<color=") + color + ">" + text + "</color>";
 }
 
-// One attribute section: its green heading and its four lines. Only the
-// beginnings of the four lines are known; their bodies are left out.
-std::string section(const std::string& heading) {
+// One attribute section: its green heading (after an optional stance line)
+// and its four lines.
+std::string section(const Combination& c, const char* stance = nullptr) {
+  std::string heading = stance ? std::string(stance) + "\n\n" + c.heading : std::string(c.heading);
   std::string s = span(kHeadingColor, heading);
-  for (const char* start : kLineStarts) s += std::string("\n") + start;
+  for (std::size_t i = 0; i < std::size(kLineStarts); ++i) s += std::string("\n") + kLineStarts[i] + c.lines[i];
   return s;
 }
 
 // The chi attribute tip: the centred title, a blank line, then the sections
 // separated by blank lines.
-std::string chi_tip(std::initializer_list<std::string> headings) {
+std::string chi_tip(std::initializer_list<std::string> sections) {
   std::string text = std::string(77, ' ') + span(kTitleColor, "Chi Attribute") + "\n";
-  for (const std::string& h : headings) text += "\n" + section(h) + "\n";
+  for (const std::string& sec : sections) text += "\n" + sec + "\n";
   text.pop_back();
   return text;
+}
+
+std::string four_combinations() {
+  return chi_tip({section(kStrikeImmunity), section(kBreakStrike), section(kAntiBreakStrike),
+                  section(kAntiBreakImmunity)});
 }
 
 struct Tip {
@@ -39,13 +72,25 @@ struct Tip {
   std::string text;
 };
 
-// Tips 58801 and 58802; the further tips of the table are not known here.
+// Chi attribute tips by profession family: 588 x 100 + ProSort. The Warrior
+// (2) has a second, shield stance; every other family shows the four
+// combinations alone.
+constexpr std::int64_t kChiTipBase = 58800;
+constexpr std::int64_t kWarrior = 2;
+
 std::vector<Tip> build_tips() {
-  return {
-      {58801, chi_tip({"[Strike+Immunity]", "[Break+Strike]", "[Anti-break+Strike]", "[Anti-break+Immunity]"})},
-      {58802, chi_tip({"Warrior (Attack)\n\n[Strike+Immunity]", "[Break+Strike]", "[Anti-break+Strike]",
-                       "[Anti-break+Immunity]", "Warrior (Shield)\n\n[Anti-break+Immunity+P-Damage]"})},
-  };
+  std::vector<Tip> tips;
+  for (std::int64_t family : profession::kFamilies) {
+    if (family == kWarrior) {
+      tips.push_back({kChiTipBase + family,
+                      chi_tip({section(kStrikeImmunity, "Warrior (Attack)"), section(kBreakStrike),
+                               section(kAntiBreakStrike), section(kAntiBreakImmunity),
+                               section(kWarriorShield, "Warrior (Shield)")})});
+    } else {
+      tips.push_back({kChiTipBase + family, four_combinations()});
+    }
+  }
+  return tips;
 }
 
 }  // namespace

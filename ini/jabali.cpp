@@ -80,11 +80,8 @@ Table tail_coat(int64_t n) {
 struct Tables {
   Table materials;  // ViceItem, a list from 0
   Table exp;        // ViceItemExp by item type
-  Table bands;      // UpgradeShow by band
-  Table timers;     // UpgradeShow's feeding timers
-  Table coats;      // JabaliLookFace by coat index
-  Table fallback;   // JabaliLookFace's Default row
-  Table look;       // JabaliLookFace's top-level settings
+  Table show;       // UpgradeShow: the bands by index and the feeding timers
+  Table look_face;  // JabaliLookFace: top-level settings, the Default row, coats by index
   Table attr;       // JabaliAttr
   Table hurt;       // JabaliHurtShow
 };
@@ -98,31 +95,31 @@ Tables build() {
   }
   i = 0;
   for (const Band& b : kBands)
-    t.bands.set(i++, Table{{"Effect", b.effect}, {"LevTime", b.lev_time}, {"ExpTime", b.exp_time}});
-  t.timers = Table{{"TimeTips", 3000},   // ms between the messages reporting the experience gained
-                   {"TimeUse", 500},     // ms between two feeds while the button is held
-                   {"TimeUseCount", 3},  // feeds before the hold feeds several at once
-                   {"TimeUseNum", 5}};   // materials fed at once from then on
+    t.show.set(i++, Table{{"Effect", b.effect}, {"LevTime", b.lev_time}, {"ExpTime", b.exp_time}});
+  t.show.set("TimeTips", 3000);   // ms between the messages reporting the experience gained
+  t.show.set("TimeUse", 500);     // ms between two feeds while the button is held
+  t.show.set("TimeUseCount", 3);  // feeds before the hold feeds several at once
+  t.show.set("TimeUseNum", 5);    // materials fed at once from then on
 
-  t.coats.set(kNoCoat, Table{{"BattleAni", "Jabali_1tailBattleBoxPic"},
+  Table& lf = t.look_face;
+  lf.set("EffectIntervalTime", 10000);  // ms between two showings of the pursuit effect
+  lf.set("LookX", 180);
+  lf.set("LookY", 345);
+  lf.set("LookScale", 105);
+  lf.set("Amount", 10);
+  lf.set("Default", Table{{"BattleOffX", -9}, {"BattleOffY", -7}, {"RuneBgOffX", -90}, {"RuneBgOffY", -80}});
+  lf.set(kNoCoat, Table{{"BattleAni", "Jabali_1tailBattleBoxPic"},
                              {"BattleOffX", 0},
                              {"BattleOffY", 0},
                              {"RuneBtnAni", "Fuwens_ZbfuwenPic"},
                              {"RuneBgAni", ""}});
-  for (int64_t n = 1; n <= kTailCoats; ++n) t.coats.set(n, tail_coat(n));
-  t.coats.set(kClosedCoat, Table{{"Name", "STR_JABALI_COAT_NAME_CLOSE"},
+  for (int64_t n = 1; n <= kTailCoats; ++n) lf.set(n, tail_coat(n));
+  lf.set(kClosedCoat, Table{{"Name", "STR_JABALI_COAT_NAME_CLOSE"},
                                  {"PicAni", "Jabali_NotOpenPic"},
                                  {"ModelAni", ""},
                                  {"BattleAni", ""},
                                  {"RuneBtnAni", ""},
                                  {"RuneBgAni", ""}});
-  t.fallback = Table{{"BattleOffX", -9}, {"BattleOffY", -7}, {"RuneBgOffX", -90}, {"RuneBgOffY", -80}};
-  t.look = Table{{"EffectIntervalTime", 10000},  // ms between two showings of the pursuit effect
-                 {"LookX", 180},
-                 {"LookY", 345},
-                 {"LookScale", 105},
-                 {"Amount", 10}};
-
   t.attr = Table{{"ActiveColor", 0xFF00FF00LL},    // an active attribute
                  {"UnActiveColor", 0xFFFF0000LL},  // an inactive attribute
                  {"TipsColor", 0xFFFFFFFFLL},
@@ -144,26 +141,25 @@ void load_jabali(ModuleBuilder& m) {
   // The band's field; no value for a level that is no number.
   m.op("GetUpgradeShow", [t](std::optional<double> level, const Value& field) -> Value {
     if (!level || std::isnan(*level)) return {};
-    return t->bands.get(band_of(*level))[field];
+    return t->show.get(band_of(*level))[field];
   });
-  m.op("GetUpgradeShowTime", [t](const Value& key) { return t->timers.get(key); });
+  // The entry of the level-up table under the key: a timer, or a band's record.
+  m.op("GetUpgradeShowTime", [t](const Value& key) { return t->show.get(key); });
   // The coat's own field, else the Default row's, else `default`; an index
-  // without a coat starts at the Default row.
+  // without a coat (or whose entry is a plain setting) starts at the Default row.
   m.op("GetJabaliLookFace", [t](const Value& coat, const Value& field, const Value& def) {
-    Value v = t->coats.get(coat)[field];
-    if (v.is_nil()) v = t->fallback.get(field);
+    Value v = t->look_face.get(coat)[field];
+    if (v.is_nil()) v = t->look_face.get("Default")[field];
     return v.is_nil() ? def : v;
   });
-  m.op("GetJabaliLookFaceMount", [t](const Value& key) { return t->look.get(key); });
+  // The entry of the coat table under the key: a setting, the Default row or a coat.
+  m.op("GetJabaliLookFaceMount", [t](const Value& key) { return t->look_face.get(key); });
   m.op("GetJabaliAttrData", [t](const Value& key) { return t->attr.get(key); });
   m.op("GetJabaliHurtShow", [t](const Value& key) { return t->hurt.get(key); });
   m.object_op("Unload", [t] {
     t->materials = Table();
-    t->bands = Table();
-    t->timers = Table();
-    t->coats = Table();
-    t->fallback = Table();
-    t->look = Table();
+    t->show = Table();
+    t->look_face = Table();
     t->hurt = Table();
   });
 }

@@ -134,8 +134,9 @@ Value bubble_info(Chooser& c, optional<int64_t> id, optional<string_view> field,
 
 // The bubble to show for a trigger at time `now` (ms) with the player's gold;
 // `current` is the bubble showing (0 or less, or no number: none). 0: none.
-// A time that is no finite number expires and draws nothing and leaves the
-// last choice as it was: there is no time to compare or keep.
+// Only the timed parts need `now`: without a finite time a shown bubble does
+// not expire and no stay-in-hall row is taken, while a tap or an entry still
+// draws its bubble (and the last time stays as it was).
 Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const Value& now_arg,
                 const Value& gold_arg, const Value& current_arg) {
   const optional<int64_t> trigger = trigger_arg.whole();
@@ -160,7 +161,6 @@ Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const 
   }
 
   if (current_number() > 0) return current;
-  if (!has_now) return 0;
 
   std::vector<int64_t> pool;
   for (Bubble& b : c.rows) {
@@ -171,7 +171,7 @@ Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const 
       if (!b.gold_max) b.gold_max = 0;
       if (!b.offset_time) b.offset_time = kDefaultOffsetTime;
       const auto min = static_cast<double>(*b.gold_min), max = static_cast<double>(*b.gold_max);
-      if (*b.offset_time <= 0 || !gold || !(min <= *gold && *gold <= max) ||
+      if (*b.offset_time <= 0 || !gold || !(min <= *gold && *gold <= max) || !has_now ||
           !(now - c.last_time >= static_cast<double>(*b.offset_time)))
         continue;
     }
@@ -184,7 +184,7 @@ Value bubble_id(Chooser& c, Platform& platform, const Value& trigger_arg, const 
   }
   const int64_t pick = pool[static_cast<std::size_t>(platform.random(0, static_cast<int64_t>(pool.size()) - 1))];
   c.last_id = pick;
-  c.last_time = now;
+  if (has_now) c.last_time = now;
   return pick;
 }
 

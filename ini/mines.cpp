@@ -35,20 +35,31 @@ constexpr std::int64_t kRepeatData[] = {10, 20, 50, 100, 200, 500, -1};  // -1 s
 constexpr std::int64_t kBoardCells = 25;
 constexpr std::int64_t kFontSize = 22;
 
-// The one-mine row: after k safe cells (1 to 24) the multiplier is
-// floor(100 x 0.97 x 25 / (25 - k)) / 100, computed in whole hundredths
-// (2425 / (25 - k)) so no rounding of 0.97 moves a step.
-constexpr std::int64_t one_mine_hundredths(std::int64_t k) { return 97 * kBoardCells / (kBoardCells - k); }
-static_assert(one_mine_hundredths(1) == 101 && one_mine_hundredths(20) == 485 && one_mine_hundredths(24) == 2425);
-// The rows for two mines or more are the game server's payouts and no rule
-// gives them: left out, so their steps answer no value.
+// After k safe cells on a board with m mines the multiplier is 97% of the
+// fair one, C(25, k) / C(25 - m, k), cut down to whole hundredths and computed
+// in integers so no rounding moves a step. With one mine this is
+// floor(100 x 0.97 x 25 / (25 - k)) / 100. A row holds one step per safe cell.
+constexpr std::int64_t kMaxMines = kBoardCells - 1;
+
+constexpr std::int64_t choose(std::int64_t n, std::int64_t k) {
+  std::int64_t c = 1;
+  for (std::int64_t i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
+}
+constexpr std::int64_t step_hundredths(std::int64_t mines, std::int64_t k) {
+  return 97 * choose(kBoardCells, k) / choose(kBoardCells - mines, k);
+}
+static_assert(step_hundredths(1, 1) == 101 && step_hundredths(1, 20) == 485 && step_hundredths(1, 24) == 2425);
+static_assert(step_hundredths(24, 1) == 2425 && step_hundredths(2, 23) == 29100);
 
 Value bet_rate() {
-  Table steps;
-  for (std::int64_t k = 1; k < kBoardCells; ++k)
-    steps.push(Value(Table{{"rate", static_cast<double>(one_mine_hundredths(k)) / 100}, {"fontsize", kFontSize}}));
   Table rows;
-  rows.set(1, Value(std::move(steps)));
+  for (std::int64_t mines = 1; mines <= kMaxMines; ++mines) {
+    Table steps;
+    for (std::int64_t k = 1; k <= kBoardCells - mines; ++k)
+      steps.push(Value(Table{{"rate", static_cast<double>(step_hundredths(mines, k)) / 100}, {"fontsize", kFontSize}}));
+    rows.set(mines, Value(std::move(steps)));
+  }
   return Value(std::move(rows));
 }
 

@@ -67,6 +67,7 @@ int64_t index_by_type(const State& s, optional<int64_t> type) {
 
 void load_multiplayergame(ModuleBuilder& m) {
   m.prefix("MultiPlayerGame_");
+  m.object("MultiPlayerGame");
   auto s = std::make_shared<State>();
   m.op("GetGameSize", [] { return kGameSize; });
   m.op("GetMultiPlayerGameAni", [s](optional<int64_t> type) { return game_ani(*s, type); });

@@ -46,22 +46,48 @@ struct Pool {
   std::int64_t id;
   std::int64_t index;
 };
-// The pools of each money and their indexes are the game server's and are
-// not given: both lists are left out, so every pool id answers 0.
-constexpr std::span<const Pool> kGoldPools{};
-constexpr std::span<const Pool> kEMoneyPools{};
+// The pools of each money, one per chip rate, in list order; pool ids are
+// unique across both lists.
+constexpr Pool kGoldPools[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+constexpr Pool kEMoneyPools[] = {{6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}};
 
 struct Light {
-  std::int64_t light;  // 1 to 24, in wheel order
-  std::int64_t id;     // the symbol id by which a draw's result names the light
-  std::int64_t rate;
+  std::int64_t light;     // 1 to 24, in wheel order
+  std::int64_t id;        // the symbol id by which a draw's result names the light
+  std::int64_t rate;      // payout rate
   std::int64_t bet_icon;  // the bet id the light pays
 };
-// The lights' symbol ids, rates and bet ids must equal the draw server's and
-// are not given: left out, so every lookup by symbol id answers no value.
-constexpr std::span<const Light> kRaffleIcon{};
+// A draw's result names each light by its own number. A full light pays its
+// button's multiple; the small lights pay 2, the small bar 50.
+constexpr Light kRaffleIcon[] = {
+    {1, 1, 10, 1},    // orange
+    {2, 2, 20, 3},    // bell
+    {3, 3, 50, 7},    // small bar
+    {4, 4, 100, 7},   // bar
+    {5, 5, 5, 0},     // apple
+    {6, 6, 2, 0},     // small apple
+    {7, 7, 15, 2},    // lemon
+    {8, 8, 25, 4},    // watermelon
+    {9, 9, 2, 4},     // small watermelon
+    {10, 10, 5, 0},   // apple
+    {11, 11, 2, 1},   // small orange
+    {12, 12, 10, 1},  // orange
+    {13, 13, 20, 3},  // bell
+    {14, 14, 2, 6},   // small seven
+    {15, 15, 40, 6},  // seven
+    {16, 16, 5, 0},   // apple
+    {17, 17, 2, 2},   // small lemon
+    {18, 18, 15, 2},  // lemon
+    {19, 19, 30, 5},  // star
+    {20, 20, 2, 5},   // small star
+    {21, 21, 5, 0},   // apple
+    {22, 22, 2, 3},   // small bell
+    {23, 23, 2, 0},   // small apple
+    {24, 24, 5, 0},   // apple
+};
 
 constexpr std::int64_t kLights = 24;
+static_assert(std::size(kRaffleIcon) == kLights);
 constexpr std::int64_t kRandomSymbol = 25;  // names no light: asks for one at random
 
 // ChipRecommendation in banded form with inclusive upper bounds, keyed 1 for
@@ -136,7 +162,7 @@ void load_newfruitmachine(ModuleBuilder& m) {
   });
   m.object_op("GetIdPoolIndex", [](std::optional<std::int64_t> pool, bool gold) -> std::int64_t {
     if (pool)
-      for (const Pool& p : gold ? kGoldPools : kEMoneyPools)
+      for (const Pool& p : gold ? std::span<const Pool>(kGoldPools) : std::span<const Pool>(kEMoneyPools))
         if (p.id == *pool) return p.index;
     return 0;
   });

@@ -29,21 +29,77 @@ struct EventRow {
   std::array<std::string_view, 3> members;  // further "%s" members, in order
 };
 
-// The other types' records are the service's and are not known here: those
-// types answer "" and leave the debug line.
+// One record per type in use; type 40 names no event and has none. Text ids
+// are the stage, the action and the step's number; the account-box clicks
+// and two other steps are known to the service by integer ids.
 constexpr EventRow kEvents[] = {
+    // After the game has started.
+    {0, 10001, "server request", {}},
     {1, "Loading_ShowServerList_001500", "show serverlist", {}},
     {2, "Loading_ChooseServer_001600", "choose server", {"serverid"}},
     {3, 11007, "Click Sign Up Button", {}},
     {4, 11008, "Click AccoutID Box", {}},
     {5, 11008, "Click Password Box", {}},
     {6, 11008, "Click Submit Box", {}},
+    {7, 11009, "Click Login Button", {}},
     {8, "Loading_ClickNameBox_001900", "click name box", {}},
+    {9, "Loading_CreateRole_002000", "create role", {}},
+    {10, "Loading_ConnectServer_002100", "connect server", {}},
+    {11, "Loading_ChoosePreference_002200", "choose texas", {}},
+    {12, "Loading_ChoosePreference_002200", "choose rpg", {}},
+    {13, "Loading_LoadMap_002300", "load map", {}},
+    {14, "Loading_EnterMap_002400", "enter map", {}},
+    {15, "SDK_Init_000100", "init sdk", {}},
+    {16, "SDK_InitSuccess_000200", "init sdk success", {}},
+    {17, "SDK_InitFail_000300", "init sdk fail", {}},
+    {18, "SDK_Login_000400", "login sdk", {}},
+    {19, "SDK_LoginSuccess_000500", "login sdk success", {}},
+    {20, "SDK_LoginFail_000600", "login sdk fail", {}},
+    {21, "SDK_SwitchAccount_000700", "switch account", {}},
+    {22, "Loading_BeginConnectServer_002500", "begin connect server", {}},
+    {23, "Loading_NewSlot_002600", "new slot", {"slotid", "value"}},
+    {24, "Loading_DefaultLanguage_002700", "default language", {"language"}},
+    {25, "Loading_ClickLoginButton_001700", "click login button", {}},
+    {26, "Loading_ChooseProf_002800", "choose profession", {"profession"}},
+    {27, "Loading_LoginServer_002900", "login server", {}},
+    {28, "Loading_EnterInterface_003000", "enter interface", {}},
+    {29, "Fail_ConnectAccountServer_000100", "connect account server fail", {}},
+    {30, "Fail_ConnectAccountServer_000200", "connect account server fail other", {}},
+    {31, "Fail_ConnectServer_000300", "connect server fail", {}},
+    {32, "Fail_ListServerConnect_000400", "list server connect fail", {}},
+    {33, "Fail_ListServerGetAreaServer_000500", "list server get area server fail", {}},
+    {34, "Fail_LoginSDK_000600", "login sdk fail", {}},
+    {35, "Fail_ListServerGetArea_000700", "list server get area fail", {}},
+    {36, "Fail_RecommendServer_000800", "recommend server fail", {}},
+    {37, "Fail_ListServerGetLocal_000900", "list server get local fail", {}},
+    {38, "Fail_RecommendServerGetLocal_001000", "recommend server get local fail", {}},
+    {39, "Fail_CreateRole_001100", "create role fail", {}},
+    {41, "Fail_RecommendServerLocalGameSetup_001200", "recommend server local gamesetup fail", {}},
+    {42, "Fail_Language_001300", "language fail", {}},
+    // Before the game is initialised.
+    {1001, "Loading_StartGame_000000", "start game", {}},
+    {1002, "Loading_CheckUpdate_000100", "check update", {}},
     {1003, "Loading_Download_000200", "download", {"version", "code", "volume"}},
     {1004, "Loading_DownloadCompleted_000300", "download completed", {"code", "volume", "time"}},
     {1005, "Loading_Unzip_000400", "unzip", {"code", "volume"}},
     {1006, "Loading_UnzipCompleted_000500", "unzip completed", {"code", "volume"}},
     {1007, "Loading_InstallCompleted_000600", "install completed", {"code", "volume"}},
+    {1008, "Loading_CheckUpdateAfterLogin_000700", "check update after login", {}},
+    {1009, "Loading_CheckUpdateBeforeServer_000800", "check update before server", {}},
+    {1010, "Loading_CheckUpdateOther_000900", "check update other", {}},
+    {1011, "Loading_InitEngine_001000", "init engine", {}},
+    {1012, "Loading_GetUpdateInfo_001100", "get update info", {}},
+    {1013, "Fail_InitEngine_002000", "init engine fail", {}},
+    {1014, "Fail_ConnectUpdateServer_002100", "connect update server fail", {}},
+    {1015, "Fail_ConnectUpdateServer_002200", "connect update server fail other", {}},
+    {1016, "Fail_Download_002300", "download fail", {"code", "volume"}},
+    // Reported by the Android layer.
+    {1101, "Android_InitResource_000100", "init resource", {}},
+    {1102, "Android_InitResourceSuccess_000200", "init resource success", {}},
+    {1103, "Android_InitResourceFail_000300", "init resource fail", {}},
+    {1104, "Android_SoBegin_000400", "so begin", {}},
+    {1105, "Android_SoEnd_000500", "so end", {}},
+    {1106, "Android_SoFail_000600", "so fail", {}},
 };
 
 // The service address: "http://" + host + "/mobile/event/". The host is a

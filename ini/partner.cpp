@@ -130,35 +130,30 @@ Value page_url(State& s, Platform& p, const Value& code, const Value& language) 
 
 struct FundLevel {
   int64_t lev;
-  optional<int64_t> team_con;  // team contribution needed
-  int64_t sevenday_num;        // recruits of the last seven days needed
-  optional<int64_t> coeff;     // rebate ratio
-  optional<int64_t> money;     // highest daily income
-  optional<string_view> icon;
+  int64_t team_con;      // team contribution needed
+  int64_t sevenday_num;  // recruits of the last seven days needed
+  int64_t coeff;         // rebate ratio
+  int64_t money;         // highest daily income: coeff x teamCon
+  string_view icon;
   int64_t bg_inx;
-  optional<int64_t> team_xia;  // team bets
-  optional<double> rad;        // commission share
+  int64_t team_xia;  // team bets
+  double rad;        // commission share
 };
-constexpr optional<int64_t> kNo;
-constexpr optional<string_view> kNoIcon;
-constexpr optional<double> kNoRad;
-// Of rows 3 to 7 and 9 to 14 only the seven-day recruits (2 to 6, 8 to 10,
-// 15, 20, 25) are known; their other fields are the server's and left out.
 constexpr FundLevel kFundLevels[] = {
     {1, 1, 0, 10, 10, "hhrtb_lv1", 3, 0, 0.01},
     {2, 10000, 1, 15, 150000, "hhrtb_lv2", 3, 100000000, 0.02},
-    {3, kNo, 2, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {4, kNo, 3, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {5, kNo, 4, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {6, kNo, 5, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {7, kNo, 6, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
+    {3, 20000, 2, 20, 400000, "hhrtb_lv2", 3, 200000000, 0.04},
+    {4, 50000, 3, 25, 1250000, "hhrtb_lv2", 3, 500000000, 0.06},
+    {5, 100000, 4, 30, 3000000, "hhrtb_lv3", 3, 1000000000, 0.08},
+    {6, 200000, 5, 35, 7000000, "hhrtb_lv3", 3, 2000000000, 0.1},
+    {7, 500000, 6, 40, 20000000, "hhrtb_lv3", 3, 5000000000, 0.15},
     {8, 1000000, 7, 45, 45000000, "hhrtb_lv4", 3, 10000000000, 0.2},
-    {9, kNo, 8, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {10, kNo, 9, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {11, kNo, 10, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {12, kNo, 15, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {13, kNo, 20, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
-    {14, kNo, 25, kNo, kNo, kNoIcon, 3, kNo, kNoRad},
+    {9, 2000000, 8, 50, 100000000, "hhrtb_lv4", 3, 20000000000, 0.25},
+    {10, 3000000, 9, 55, 165000000, "hhrtb_lv4", 3, 30000000000, 0.3},
+    {11, 5000000, 10, 60, 300000000, "hhrtb_lv5", 3, 50000000000, 0.4},
+    {12, 10000000, 15, 70, 700000000, "hhrtb_lv5", 3, 100000000000, 0.5},
+    {13, 20000000, 20, 80, 1600000000, "hhrtb_lv6", 3, 200000000000, 0.6},
+    {14, 50000000, 25, 90, 4500000000, "hhrtb_lv6", 3, 500000000000, 0.7},
     {15, 100000000, 30, 100, 10000000000, "hhrtb_lv7", 3, 2000000000000, 0.8},
 };
 constexpr int64_t kFundLevelCount = std::size(kFundLevels);
@@ -186,7 +181,7 @@ Value new_fund_return_cfg(const Value& key, optional<int64_t> index) {
 Value partner_fund_data(optional<double> ratio, optional<string_view> key) {
   if (!ratio || !key) return {};
   for (const FundLevel& r : kFundLevels)
-    if (r.coeff && static_cast<double>(*r.coeff) == *ratio) return fund_field(r, *key);
+    if (static_cast<double>(r.coeff) == *ratio) return fund_field(r, *key);
   return {};
 }
 
@@ -195,8 +190,7 @@ Value today_fund_index(optional<double> team_con, optional<double> sevenday) {
   if (!team_con || !sevenday) return {};
   for (int64_t i = kFundLevelCount; i >= 1; --i) {
     const FundLevel& r = kFundLevels[i - 1];
-    if (r.team_con && *sevenday >= static_cast<double>(r.sevenday_num) &&
-        *team_con >= static_cast<double>(*r.team_con))
+    if (*sevenday >= static_cast<double>(r.sevenday_num) && *team_con >= static_cast<double>(r.team_con))
       return i;
   }
   return {};
@@ -312,9 +306,7 @@ Value jump_to_index(optional<double> count, optional<double> index) {
 }
 
 // ---------------------------------------------------------------------------
-// Screen settings (InfoCfg), also data fields of the module object. The
-// sound files (spin_sound, new_partner, new_ani1_sound to new_ani5_sound,
-// under "sound/") are resources not named here and are left out.
+// Screen settings (InfoCfg), also data fields of the module object.
 
 Table screen_settings() {
   return Table{
@@ -338,6 +330,13 @@ Table screen_settings() {
       {"BigCash", 10000000},
       {"DrawCloseTm", 5000},
       {"MinSpinCash", 100000},
+      {"spin_sound", "sound/partner_spin.mp3"},
+      {"new_partner", "sound/partner_new.mp3"},
+      {"new_ani1_sound", "sound/partner_ani1.mp3"},
+      {"new_ani2_sound", "sound/partner_ani2.mp3"},
+      {"new_ani3_sound", "sound/partner_ani3.mp3"},
+      {"new_ani4_sound", "sound/partner_ani4.mp3"},
+      {"new_ani5_sound", "sound/partner_ani5.mp3"},
       {"new_ani1_delay", 170},  // milliseconds
       {"new_ani2_delay", 3580},
       {"new_ani3_delay", 6870},

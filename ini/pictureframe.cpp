@@ -33,18 +33,19 @@ struct FrameRow {
   std::int64_t tag;  // 0 none, 1 hot, 2 new
   std::int64_t open_rule, open_pram;
 };
-// Only the head of the frame table is known; further frames are left out and
-// answer the defaults.
 constexpr FrameRow kFrames[] = {
     {1, 1, "txkshouji_ptkpic", 0, kRuleNone, 0},
     {2, 1, "txkshouji_lv10kpic", 0, kRuleBoYiLev, 1},
     {3, 1, "txkshouji_lv30kpic", 0, kRuleBoYiLev, 30},
     {4, 1, "txkshouji_sckpic", 0, kRuleNone, 0},
     {5, 1, "txkshouji_txk1pic", 2, kRuleBoYiLev, 1},
+    // After the numbered frames, two more wagering-level frames.
+    {18, 1, "txkshouji_lv50kpic", 0, kRuleBoYiLev, 50},
+    {19, 1, "txkshouji_lv80kpic", 0, kRuleBoYiLev, 80},
 };
-// Frames 6 to 13, not on sale, new, open from wagering level 1; their art is
-// numbered frame - 4 ("txkshouji_txk2pic" to "txkshouji_txk9pic").
-constexpr std::int64_t kNumberedFirst = 6, kNumberedLast = 13;
+// Frames 6 to 17, not on sale, new, open from wagering level 1; their art is
+// numbered frame - 4 ("txkshouji_txk2pic" to "txkshouji_txk13pic").
+constexpr std::int64_t kNumberedFirst = 6, kNumberedLast = 17;
 
 Value frame_record(std::int64_t frame, std::int64_t on_sale, std::string anisection, std::int64_t tag,
                    std::int64_t rule, std::int64_t pram) {
@@ -72,36 +73,39 @@ Table build_frames() {
 
 // --------------------------------------------------------------- portraits
 
-struct PortraitRow {
-  std::int64_t face;  // from 701
-  std::int64_t tag;   // 0 none, 1 hot, 2 new, 4 custom portrait
+// The portraits come in blocks of twelve per profession family, the
+// Trojan's first (701 to 712), then the other families in the order below.
+// Within a block, all on sale and open from a wagering level (openRule 1):
+// places 1 to 8 are new (Tag 2) and open from levels 1, 20, 40, 80, 1, 20,
+// 40, 80; places 9 to 12 carry no tag and open from level 1.
+constexpr std::int64_t kPortraitFamilies[] = {1, 2, 4, 5, 6, 7, 8, 9, 13, 14, 16};
+struct PortraitPlace {
+  std::int64_t tag;  // 0 none, 1 hot, 2 new, 4 custom portrait
   std::int64_t open_pram;
 };
-// All with job 1, openRule 1 (a wagering level) and on sale. Only the head
-// of the portrait table is known; further portraits are left out.
-constexpr PortraitRow kPortraits[] = {
-    {701, 2, 1}, {702, 2, 20}, {703, 2, 40}, {704, 2, 80},
-    {705, 2, 1}, {706, 2, 20}, {707, 2, 40}, {708, 2, 80},
-    {709, 0, 1}, {710, 0, 1},  {711, 0, 1},  {712, 0, 1},
+constexpr PortraitPlace kPortraitBlock[] = {
+    {2, 1}, {2, 20}, {2, 40}, {2, 80}, {2, 1}, {2, 20}, {2, 40}, {2, 80}, {0, 1}, {0, 1}, {0, 1}, {0, 1},
 };
-constexpr std::int64_t kPortraitJob = 1;
 constexpr std::int64_t kFirstPortrait = 700;  // the text keys number face - 700
 
 Table build_portraits() {
   Table t;
-  for (const PortraitRow& r : kPortraits) {
-    std::string n = std::to_string(r.face - kFirstPortrait);
-    // Every row shown has an unlock condition, so every one has a
-    // description key; a portrait without one would have "".
-    t.set(r.face, Table{{"face", r.face},
-                        {"Tag", r.tag},
+  std::int64_t face = kFirstPortrait;
+  for (std::int64_t job : kPortraitFamilies)
+    for (const PortraitPlace& p : kPortraitBlock) {
+      ++face;
+      std::string n = std::to_string(face - kFirstPortrait);
+      // Every portrait has an unlock condition, so every one has a
+      // description key; a portrait without one would have "".
+      t.set(face, Table{{"face", face},
+                        {"Tag", p.tag},
                         {"Name", "STR_PICTURE_FACE_NAME_" + n},
                         {"Desc", "STR_PICTURE_FACE_" + n},
-                        {"job", kPortraitJob},
+                        {"job", job},
                         {"openRule", kRuleBoYiLev},
-                        {"openPram", r.open_pram},
+                        {"openPram", p.open_pram},
                         {"IsOnSale", 1}});
-  }
+    }
   return t;
 }
 

@@ -32,31 +32,33 @@ struct Family {
   std::string_view panel[3];         // the title panel's art of titles 1, 2, 3
   std::string_view name_icon[3];     // the name icon of a role with title 1, 2, 3
   std::string_view rebirth_name;     // the name of a profession held before a rebirth
+  std::string_view stem;             // the stem of the advancement panel's art
+  std::string_view icon_stem;        // the stem of the name icon of a role without a title
 };
 constexpr Family kFamilies[] = {
     {1, "ProAdvanced_fhys", {"ProAdvanced_ysno1", "ProAdvanced_ysno2", "ProAdvanced_ysno3"},
-     {"ProAdvanced_x_ysno1", "ProAdvanced_x_ysno2", "ProAdvanced_x_ysno3"}, "Trojan Master"},
+     {"ProAdvanced_x_ysno1", "ProAdvanced_x_ysno2", "ProAdvanced_x_ysno3"}, "Trojan Master", "ys", "ys"},
     {2, "ProAdvanced_fhzs", {"ProAdvanced_zsno1", "ProAdvanced_zsno2", "ProAdvanced_zsno3"},
-     {"ProAdvanced_x_zs1", "ProAdvanced_x_zs1", "ProAdvanced_x_zs1"}, "Warrior Master"},
+     {"ProAdvanced_x_zs1", "ProAdvanced_x_zs1", "ProAdvanced_x_zs1"}, "Warrior Master", "zs", "zs"},
     {4, "ProAdvanced_fhgs", {"ProAdvanced_gsno1", "ProAdvanced_gsno2", "ProAdvanced_gsno3"},
-     {"ProAdvanced_x_gs1", "ProAdvanced_x_gs1", "ProAdvanced_x_gs1"}, "Archer Master"},
+     {"ProAdvanced_x_gs1", "ProAdvanced_x_gs1", "ProAdvanced_x_gs1"}, "Archer Master", "gs", "gs"},
     {5, "ProAdvanced_fhrz", {"ProAdvanced_rzno1", "ProAdvanced_rzno2", "ProAdvanced_rzno3"},
-     {"ProAdvanced_x_rz1", "ProAdvanced_x_rz1", "ProAdvanced_x_rz1"}, "Ninja Master"},
+     {"ProAdvanced_x_rz1", "ProAdvanced_x_rz1", "ProAdvanced_x_rz1"}, "Ninja Master", "rz", "rz"},
     {6, "ProAdvanced_fhws", {"ProAdvanced_wsno1", "ProAdvanced_wsno2", "ProAdvanced_wsno3"},
-     {"ProAdvanced_x_ws1", "ProAdvanced_x_ws1", "ProAdvanced_x_ws1"}, "Nirvana Monk"},
+     {"ProAdvanced_x_ws1", "ProAdvanced_x_ws1", "ProAdvanced_x_ws1"}, "Nirvana Monk", "ws", "ws"},
     {7, "ProAdvanced_fhhd", {"ProAdvanced_hdno1", "ProAdvanced_hdno2", "ProAdvanced_hdno3"},
-     {"ProAdvanced_x_hd1", "ProAdvanced_x_hd1", "ProAdvanced_x_hd1"}, "Pirate Lord"},
+     {"ProAdvanced_x_hd1", "ProAdvanced_x_hd1", "ProAdvanced_x_hd1"}, "Pirate Lord", "hd", "hd"},
     {8, "ProAdvanced_fhjqs", {"ProAdvanced_jqsno1", "ProAdvanced_jqsno2", "ProAdvanced_jqsno3"},
-     {"ProAdvanced_x_jqs1", "ProAdvanced_x_jqs1", "ProAdvanced_x_jqs1"}, "King Dragon Warrior"},
-    // The Thunderstriker's titled roles wear the Windwalker's name icon.
+     {"ProAdvanced_x_jqs1", "ProAdvanced_x_jqs1", "ProAdvanced_x_jqs1"}, "King Dragon Warrior", "jqs", "jqs"},
+    // The Thunderstriker's roles wear the Windwalker's name icons.
     {9, "ProAdvanced_fhds", {"ProAdvanced_dsno1", "ProAdvanced_dsno2", "ProAdvanced_dsno3"},
-     {"ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1"}, "Divine Thunderstriker"},
+     {"ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1"}, "Divine Thunderstriker", "ds", "tsm"},
     {13, "ProAdvanced_fhsds", {"ProAdvanced_sdsno1", "ProAdvanced_sdsno2", "ProAdvanced_sdsno3"},
-     {"ProAdvanced_x_sds1", "ProAdvanced_x_sds1", "ProAdvanced_x_sds1"}, "Water Saint"},
+     {"ProAdvanced_x_sds1", "ProAdvanced_x_sds1", "ProAdvanced_x_sds1"}, "Water Saint", "sds", "sds"},
     {14, "ProAdvanced_fhhds", {"ProAdvanced_hdsno1", "ProAdvanced_hdsno2", "ProAdvanced_hdsno3"},
-     {"ProAdvanced_x_hds1", "ProAdvanced_x_hds1", "ProAdvanced_x_hds1"}, "Fire Saint"},
+     {"ProAdvanced_x_hds1", "ProAdvanced_x_hds1", "ProAdvanced_x_hds1"}, "Fire Saint", "hds", "hds"},
     {16, "ProAdvanced_fhtsm", {"ProAdvanced_tsmno1", "ProAdvanced_tsmno2", "ProAdvanced_tsmno3"},
-     {"ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1"}, "Windwalker Lord"},
+     {"ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1", "ProAdvanced_x_tsm1"}, "Windwalker Lord", "tsm", "tsm"},
 };
 constexpr std::int64_t kTitlesPerFamily = 3;
 
@@ -104,42 +106,21 @@ constexpr Span kUpgradeEffect[] = {
     {5052, 5052, "FH_YouMing"},
 };
 
-// The advancement panel's art and the name icon of a role without a title:
-// each base grade its own, then one per tier. Only the Trojan's first rows
-// are known (the panel art to grade 42, the name icon to grade 26); the
-// other families' rows are the art team's and are left out, so those
-// professions answer the caller's default.
-constexpr Span kProUpgradeAni[] = {
-    {1000, 1000, "ProAdvanced_ys1"},
-    {1001, 1001, "ProAdvanced_ys3"},
-    {1002, 1002, "ProAdvanced_ys2"},
-    {1003, 1003, "ProAdvanced_ys5"},
-    {1004, 1004, "ProAdvanced_ys4"},
-    {1005, 1013, "ProAdvanced_ys6"},
-    {1014, 1022, "ProAdvanced_ys7"},
-    {1023, 1031, "ProAdvanced_ys8"},
-    {1032, 1040, "ProAdvanced_ys9"},
-    {1041, 1042, "ProAdvanced_ys10"},
-};
-constexpr Span kNameIcon[] = {
-    {1000, 1000, "ProAdvanced_x_ys1"},
-    {1001, 1001, "ProAdvanced_x_ys3"},
-    {1002, 1002, "ProAdvanced_x_ys2"},
-    {1003, 1003, "ProAdvanced_x_ys5"},
-    {1004, 1004, "ProAdvanced_x_ys4"},
-    {1005, 1013, "ProAdvanced_x_ys6"},
-    {1014, 1022, "ProAdvanced_x_ys7"},
-    {1023, 1026, "ProAdvanced_x_ys8"},
-};
+// The advancement panel's art and the name icon of a role without a title,
+// "ProAdvanced_<stem><n>" and "ProAdvanced_x_<icon stem><n>": the base
+// grades 0 to 4 each their own number, then one number per tier, the same
+// for every family.
+constexpr std::int64_t kBaseGradeArt[] = {1, 3, 2, 5, 4};  // grades 0 to 4
+constexpr std::int64_t kFirstTierArt = 6;                 // tier t takes 5 + t
 
-// Offsets of the name icon and of the grade dots, the same for every known
-// row; only the Trojan's grades 0 to 30 are known (rows of the other
-// professions left out as above).
-struct IconOffsets {
-  Profession first, last;
-  std::int64_t iconx, icony, pointx, pointy;
-};
-constexpr IconOffsets kAniInfo[] = {{1000, 1030, -78, -30, 57, 40}};
+std::int64_t art_number(std::int64_t lev) {
+  if (is_base_grade(lev)) return kBaseGradeArt[lev];
+  return kFirstTierArt - 1 + *tier(lev);
+}
+
+// Offsets of the name icon and of the grade dots, the same for every
+// profession.
+constexpr std::int64_t kIconX = -78, kIconY = -30, kPointX = 57, kPointY = 40;
 
 // The grade dots of a grade: the place k within its tier, base grades the
 // first dots.
@@ -209,13 +190,14 @@ void fill(Table& t, std::span<const Row> rows, Make make) {
 Data build() {
   Data d;
   fill<Span>(d.upgrade_effect, kUpgradeEffect, [](const Span& s, Profession) { return Value(s.name); });
-  fill<Span>(d.pro_upgrade_ani, kProUpgradeAni, [](const Span& s, Profession) { return Value(s.name); });
-  fill<Span>(d.upgrade_ani, kNameIcon, [](const Span& s, Profession p) {
-    return Value(Table{{"icon", s.name}, {"point", grade_dots(pro_lev(p))}});
-  });
-  fill<IconOffsets>(d.ani_info, kAniInfo, [](const IconOffsets& o, Profession) {
-    return Value(Table{{"iconx", o.iconx}, {"icony", o.icony}, {"pointx", o.pointx}, {"pointy", o.pointy}});
-  });
+  for (const Family& f : kFamilies)
+    for (std::int64_t lev = 0; lev <= kLastTierGrade; ++lev) {
+      const Profession p = make_profession(f.sort, lev);
+      const std::string n = std::to_string(art_number(lev));
+      d.pro_upgrade_ani.set(p, "ProAdvanced_" + std::string(f.stem) + n);
+      d.upgrade_ani.set(p, Table{{"icon", "ProAdvanced_x_" + std::string(f.icon_stem) + n}, {"point", grade_dots(lev)}});
+      d.ani_info.set(p, Table{{"iconx", kIconX}, {"icony", kIconY}, {"pointx", kPointX}, {"pointy", kPointY}});
+    }
   for (std::int64_t lev = kFirstTierGrade; lev <= kLastTierGrade; ++lev)
     d.pro_lev_ani.set(lev, "ProAdvanced_" + std::to_string(*tier_place(lev)) + "jie");
 

@@ -11,25 +11,36 @@ namespace hall {
 namespace {
 
 // The key groups in index order: the key is the prefix followed by the
-// index within the group.
+// index within the group; `file` names the group in the sound files.
 struct VoiceGroup {
   std::string_view prefix;
   std::int64_t size;
+  std::string_view file;
 };
 constexpr VoiceGroup kGroups[] = {
-    {"STR_QUICK_VOICE_COMMON_", 24},  // indexes 0 to 23
-    {"STR_QUICK_VOICE_LOSE_", 46},    // indexes 24 to 69
-    {"STR_QUICK_VOICE_WIN_", 16},     // indexes 70 to 85
+    {"STR_QUICK_VOICE_COMMON_", 24, "common"},  // indexes 0 to 23
+    {"STR_QUICK_VOICE_LOSE_", 46, "lose"},      // indexes 24 to 69
+    {"STR_QUICK_VOICE_WIN_", 16, "win"},        // indexes 70 to 85
 };
 constexpr std::int64_t kVoiceCount = 86;
 static_assert(kGroups[0].size + kGroups[1].size + kGroups[2].size == kVoiceCount);
 
+// The sound table's keys: sex 1 male, 2 female (as in a look value); the
+// language by its E_LANGUAGE id, for the five languages the client speaks.
+struct VoiceSex {
+  std::int64_t key;
+  std::string_view file;
+};
+constexpr VoiceSex kSexes[] = {{1, "m"}, {2, "f"}};
+struct VoiceLanguage {
+  std::int64_t key;
+  std::string_view folder;
+};
+constexpr VoiceLanguage kLanguages[] = {{1, "ar"}, {2, "en"}, {7, "ta"}, {9, "tu"}, {10, "id"}};
+
 struct QuickVoices {
   bool loaded = true;  // false once the release dropped the data
   std::array<std::string, kVoiceCount> text;
-  // sex -> phrase index -> language -> sound file. The file names and the
-  // keys telling sex and language apart are not known here: no rows.
-  Table sound;
 };
 
 std::string_view voice_text(const QuickVoices& s, std::optional<std::int64_t> i) {
@@ -37,15 +48,32 @@ std::string_view voice_text(const QuickVoices& s, std::optional<std::int64_t> i)
   return s.text[static_cast<std::size_t>(*i)];
 }
 
-// Walks sex, phrase, language; "" at the first missing level.
-Value voice_sound(const QuickVoices& s, const Value& sex, const Value& phrase, const Value& language) {
+template <class Row, std::size_t N>
+const Row* find_key(const Row (&rows)[N], const Value& key) {
+  const auto k = key.whole();
+  if (!k) return nullptr;
+  for (const Row& r : rows)
+    if (r.key == *k) return &r;
+  return nullptr;
+}
+
+// Walks sex, phrase, language; "" at the first missing level. Every phrase
+// is voiced for both sexes in every language, in the file
+// "sound/quickvoice/<language>/<sex>_<group>_<number>.mp3", the group and
+// number being those of the phrase's text key.
+Value voice_sound(const QuickVoices& s, const Value& sex_key, const Value& phrase, const Value& language_key) {
   if (!s.loaded) return "";
-  const Table* by_phrase = s.sound.get(sex).table();
-  if (!by_phrase) return "";
-  const Table* by_language = by_phrase->get(phrase).table();
-  if (!by_language) return "";
-  Value file = by_language->get(language);
-  return file.is_nil() ? Value("") : file;
+  const VoiceSex* sex = find_key(kSexes, sex_key);
+  if (!sex) return "";
+  auto index = phrase.whole();
+  if (!index || *index < 0 || *index >= kVoiceCount) return "";
+  const VoiceLanguage* language = find_key(kLanguages, language_key);
+  if (!language) return "";
+  std::int64_t n = *index;
+  const VoiceGroup* group = kGroups;
+  while (n >= group->size) n -= group++->size;
+  return "sound/quickvoice/" + std::string(language->folder) + "/" + std::string(sex->file) + "_" +
+         std::string(group->file) + "_" + std::to_string(n) + ".mp3";
 }
 
 }  // namespace
@@ -63,10 +91,7 @@ void load_quickvoice(ModuleBuilder& m) {
   m.op("GetSound", [s](const Value& sex, const Value& phrase, const Value& language) {
     return voice_sound(*s, sex, phrase, language);
   });
-  m.op("Unload", [s] {
-    s->loaded = false;
-    s->sound = Table();
-  });
+  m.op("Unload", [s] { s->loaded = false; });
   m.release("QuickVoice_Unload");
 }
 

@@ -27,14 +27,17 @@ constexpr Grade N = Grade::normal;
 constexpr Grade R = Grade::rare;
 
 // RebateshopData; 3009100 to 3009104 are the companions' upgrade materials.
+// The last row holds the further materials: refining and strengthening
+// materials, the palace's breaking charms and the artifacts' material.
 constexpr Good kRebateshopData[] = {
     {3200349, N}, {3301163, N}, {3323481, N}, {3323482, N}, {3323483, N}, {3323484, N},
     {3323485, N}, {3323486, N}, {3323487, N}, {711083, N},  {711903, N},  {720128, N},
     {723725, N},  {3005675, N}, {3008221, N}, {3008223, N}, {3008225, R}, {3009100, N},
     {3009101, N}, {3009102, R}, {3009103, R}, {3009104, R}, {3301809, N}, {3306510, N},
     {3311641, N}, {3311748, N}, {3311820, N}, {3311821, N}, {3321108, N}, {3321574, N},
+    {3321107, N}, {3321098, N}, {3327534, N}, {3327535, N}, {3327536, R}, {3306885, N},
 };
-static_assert(std::size(kRebateshopData) == 30);
+static_assert(std::size(kRebateshopData) == 36);
 
 // A good's description key is this stem followed by its item type.
 constexpr string_view kDescStem = "STR_INI_LUA_REBATESHOP_ITEMDESC_";

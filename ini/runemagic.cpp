@@ -23,7 +23,7 @@ using Skills = std::map<std::int64_t, Skill>;
 // texts differ only in the damage cap, 9000 at level 1, then 10000 rising by
 // 500 a level to 14000.
 constexpr std::int64_t kRetaliation = 4021400;
-constexpr int kRetaliationLevels = 10;
+constexpr int kLevels = 10;
 
 std::int64_t retaliation_cap(int level) { return level == 1 ? 9000 : 10000 + 500 * (level - 2); }
 
@@ -32,12 +32,34 @@ std::string retaliation_desc(int level) {
          std::to_string(retaliation_cap(level)) + ".(Requires~Warrior-to-Warrior~rebirth~and~Reflect~skill.)";
 }
 
-// The rows of the other runes and levels are not known here: those types
-// answer the caller's default.
+// Further passive skills, ten levels each (rune magic type 40CSS01 to
+// 40CSS10): the description is `head`, the level's figure and `tail`, the
+// figure starting at `first` and rising by `step` a level.
+struct LevelledSkill {
+  std::int64_t base;  // the type before level 1
+  std::string_view name, head, tail;
+  std::int64_t first, step;
+};
+constexpr LevelledSkill kLevelledSkills[] = {
+    {4021500, "Iron Bastion",
+     "Passive Rune skill for Warrior.Increases block chance to 15% and reduces the damage of a blocked hit by ",
+     ".(Requires~Warrior-to-Warrior~rebirth~and~Shield~Block~skill.)", 2000, 400},
+    {4021600, "Spirit Spring",
+     "Passive Rune skill for Water Taoist.Restores mana to allies within 5 cells by ",
+     " every 10 seconds.(Requires~Water-to-Water~rebirth~and~Meditation~skill.)", 300, 60},
+    {4021700, "Piercing Wind",
+     "Passive Rune skill for Archer.Increases the chance to ignore defence to 10% and adds damage by ",
+     ".(Requires~Archer-to-Archer~rebirth~and~Scatter~skill.)", 1500, 300},
+};
+
 Skills build_skills() {
   Skills s;
-  for (int level = 1; level <= kRetaliationLevels; ++level)
+  for (int level = 1; level <= kLevels; ++level)
     s[kRetaliation + level] = {"Retaliation", retaliation_desc(level)};
+  for (const LevelledSkill& k : kLevelledSkills)
+    for (int level = 1; level <= kLevels; ++level)
+      s[k.base + level] = {std::string(k.name), std::string(k.head) + std::to_string(k.first + k.step * (level - 1)) +
+                                                    std::string(k.tail)};
   return s;
 }
 

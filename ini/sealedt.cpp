@@ -76,8 +76,9 @@ Value charm_button_name(optional<int64_t> n, optional<int64_t> item_type) {
 
 // Percentages by palace for 1 to 5 charms, as decimal texts: the chance of
 // breaking the seal in palaces 1 to 32, of a lucky strike in 33 to 39. The
-// odds of palaces 30 to 39 are the server's and not known here: they are
-// left out, so those palaces answer "0".
+// single-floor and whole-server palaces rise by the one-charm percentage per
+// charm; a multi-floor palace's five charms give its top percentage and
+// fewer give 16.5, 35, 56 and 78 per cent of it, cut to hundredths.
 struct Odds {
   int64_t palace;
   string_view percent[5];
@@ -112,6 +113,16 @@ constexpr Odds kLucky[] = {
     {27, {"1.32", "2.8", "4.48", "6.24", "8"}},
     {28, {"0.82", "1.75", "2.8", "3.9", "5"}},
     {29, {"0.41", "0.87", "1.4", "1.95", "2.5"}},
+    {30, {"0.24", "0.52", "0.84", "1.17", "1.5"}},
+    {31, {"0.16", "0.35", "0.56", "0.78", "1"}},
+    {32, {"0.08", "0.17", "0.28", "0.39", "0.5"}},
+    {33, {"10", "20", "30", "40", "50"}},
+    {34, {"5", "10", "15", "20", "25"}},
+    {35, {"3", "6", "9", "12", "15"}},
+    {36, {"2", "4", "6", "8", "10"}},
+    {37, {"1", "2", "3", "4", "5"}},
+    {38, {"0.5", "1", "1.5", "2", "2.5"}},
+    {39, {"0.2", "0.4", "0.6", "0.8", "1"}},
 };
 
 // tSealTreasure_Lucky: palace id to a list from 1 of its five percentages.
@@ -203,15 +214,34 @@ Value multi_floor_preview() {
 // without an entry, so the map holds no other value.
 constexpr int64_t kPicture = 0;
 
-// Per-treasure and per-palace presentation overrides (mount angles and
-// action, 2D animation file, weapon effect, palace background). No
-// treasure or palace ships with one, so each lookup answers its fallback.
+// Per-treasure presentation overrides (mount angles and action, 2D
+// animation file, weapon effect). Every treasure of the pages is a 2D item
+// picture drawn from the item icon file, and none is a mount or a weapon,
+// so no treasure carries an override and each lookup answers its fallback.
 constexpr int64_t kMountRotateZ = -60;
 constexpr int64_t kMountRotateX = 0;
 constexpr int64_t kMountActionType = 401;
 constexpr string_view kPictureAniFile = "ani/ItemMinIcon.Ani";
 constexpr string_view kWeaponEffect = "fp_Fan";
 constexpr string_view kSealBG = "Digong_BG";
+
+// Palace backgrounds by palace id: the multi-floor and the whole-server
+// palaces have their own; the single-floor palaces keep the fallback.
+struct Background {
+  int64_t first, last;
+  string_view title;
+};
+constexpr Background kSealBackgrounds[] = {
+    {kFirstMultiFloor, kLastMultiFloor, "Digong_BG2"},
+    {kFirstWholeServer, kLastWholeServer, "Digong_BG3"},
+};
+
+string_view seal_background(optional<int64_t> palace) {
+  if (palace)
+    for (const Background& b : kSealBackgrounds)
+      if (*palace >= b.first && *palace <= b.last) return b.title;
+  return kSealBG;
+}
 
 // The damage of a strike is shown by one of this many text variants per band
 // (the host's STR_SEALED_TREASURE_DAMAGE_<band>_<variant> keys).
@@ -270,7 +300,7 @@ void load_sealedt(ModuleBuilder& m) {
   m.op("GetSeal2DPicTreasureAniSection", [](const Value&, const Value& fallback) { return fallback; });
   m.op("GetSeal2DPicTreasureAniFile", [](const Value&, const Value&) { return kPictureAniFile; });
   m.op("GetSealWeaponEffect", [](const Value&) { return kWeaponEffect; });
-  m.op("GetSealBG", [](const Value&, const Value&, const Value&) { return kSealBG; });
+  m.op("GetSealBG", [](optional<int64_t> palace, const Value&, const Value&) { return seal_background(palace); });
   m.op("GetSealUpEfect", [](const Value&, const Value&) { return "DiTaiUP"; });
 
   // Messages, ranking, damage texts and the treasure tip. The caller's

@@ -151,7 +151,9 @@ std::vector<Row> hairstyle_rows(const SetData& d) {
   std::vector<Row> rows;
   for (std::int64_t n = 1; n <= d.hairstyles; ++n) {
     const bool one = std::ranges::find(kHairstylesEndingInOne, n) != std::end(kHairstylesEndingInOne);
-    rows.push_back({"STR_HAIRFACE_TYPE_" + std::to_string(n) + (one ? "_1" : "_0"), id_text(d.hairstyle_texts, n)});
+    auto text = id_text(d.hairstyle_texts, n);
+    if (!text && d.english_names) text = id_text(english().hairstyle_texts, n);
+    rows.push_back({"STR_HAIRFACE_TYPE_" + std::to_string(n) + (one ? "_1" : "_0"), std::move(text)});
   }
   return rows;
 }
@@ -159,7 +161,10 @@ std::vector<Row> hairstyle_rows(const SetData& d) {
 std::vector<Row> title_rows(const SetData& d) {
   std::vector<Row> rows;
   auto add = [&](TitleKey k) {
-    rows.push_back({title_key(k), text_of(d.title_texts, [k](const TitleText& t) { return same(t.key, k); })});
+    auto is_k = [k](const TitleText& t) { return same(t.key, k); };
+    auto text = text_of(d.title_texts, is_k);
+    if (!text && d.english_names) text = text_of(english().title_texts, is_k);
+    rows.push_back({title_key(k), std::move(text)});
   };
   for (TitleKey k : kTitles) {
     if (std::ranges::find(d.titles.without, k.a) == d.titles.without.end()) {
@@ -225,8 +230,8 @@ Set build(const SetData& d) {
   for (std::int64_t id : kEmptyMaps) t.back().rows.push_back({number_key("STR_MAP_ID_", id), std::string()});
   t.push_back({"InstanceKeyValue", "STR_INSTANCE_ID_", {}});
   t.push_back({"MonsterKeyValue", "STR_MONSTER_ID_", {}});
-  // Hairstyle, title and item rows whose texts are not given keep their keys
-  // with the text left open, so they answer the key itself.
+  // A hairstyle, title or item row whose text is left open keeps its key and
+  // answers the key itself.
   t.push_back({"HairfaceTypeKeyValue", "STR_HAIRFACE_TYPE_", hairstyle_rows(d)});
   t.push_back({"TitleTypeKeyValue", "STR_TITLE_TYPE_", title_rows(d)});
   t.push_back({"MagicTypeKeyValue", "STR_MAGIC_TYPE_", {}});

@@ -71,6 +71,8 @@ struct SetData {
   unsigned english_items;                    // ItemGroup bits
   std::span<const IdText> item_texts;        // by item type, beside the English groups
   bool has_item_desc;                        // the item description table
+  // Hairstyles and titles without a text of their own carry the English set's.
+  bool english_names;
 };
 
 // One row of a keyed table. A row whose text is left open (nullopt) keeps

@@ -8,17 +8,23 @@ namespace {
 
 using namespace server_key;
 
-// Texts not given here are left open (the key answers itself).
+// The hairstyles and titles whose text differs from the English one; every
+// other one carries its English name.
 constexpr IdText kHairstyles[] = {
-    {1, "YouthSpark"},
     {42, "Universal(Pria)"},
     {44, "Universal(Pria)"},
 };
 
-// Not every title whose text differs from English is known, so the other
-// titles' texts (the English poker titles included) are left open.
 constexpr TitleText kTitleTexts[] = {
     {{9, 1}, "Chosen~One"},
+    {{2020, 2020}, "Valentine Lover"},
+    {{2026, 2026}, "Halloween Title"},
+    {{2060, 2060}, "Dice Champion (Tiongkok)"},
+    {{2061, 2061}, "Dice Champion (India)"},
+    {{2062, 2062}, "Dice Champion (Turki)"},
+    {{2064, 2064}, "Lucky Star"},
+    {{2083, 2083}, "High Roller"},
+    {{2087, 2087}, "Card Shark"},
 };
 
 constexpr SetData kIndonesian = {
@@ -32,6 +38,7 @@ constexpr SetData kIndonesian = {
     .english_items = kAllItems,
     .item_texts = {},
     .has_item_desc = true,
+    .english_names = true,
 };
 
 }  // namespace

@@ -8,23 +8,21 @@ namespace {
 
 using namespace server_key;
 
-// Texts not given here are left open (the key answers itself).
-constexpr IdText kHairstyles[] = {
-    {1, "YouthSpark"},
-    {42, "Universal(Male)"},
-    {44, "Universal(Male)"},
-};
-
-// Not every title whose text differs from English is known, so the other
-// titles' texts (the English poker titles included) are left open.
+// The titles whose text differs from the English one (blanks added and the
+// like); every other hairstyle and title carries its English name.
 constexpr TitleText kTitleTexts[] = {
     {{9, 1}, "Chosen~One"},
+    {{2020, 2020}, "Valentine Lover"},
+    {{2026, 2026}, "Halloween Title"},
+    {{2064, 2064}, "Lucky Star"},
+    {{2083, 2083}, "High Roller"},
+    {{2087, 2087}, "Card Shark"},
 };
 
 constexpr SetData kTagalog = {
     .npc_6297 = "GameManager",
     .hairstyles = 45,
-    .hairstyle_texts = kHairstyles,
+    .hairstyle_texts = {},
     .titles = {},
     .title_texts = kTitleTexts,
     .match_texts = std::array<std::string_view, 3>{"No Limit 10KK(Min)", "No Limit 1M(Min)", "No Limit 5M(Min)"},
@@ -32,6 +30,7 @@ constexpr SetData kTagalog = {
     .english_items = kAllItems,
     .item_texts = {},
     .has_item_desc = true,
+    .english_names = true,
 };
 
 }  // namespace

@@ -169,11 +169,43 @@ bool is_npc_open(std::optional<std::int64_t> npc, std::optional<double> level) {
   return false;
 }
 
+// The stage machine's windows have a variant of each key per stage.
+std::string stage_prefix(int stage) { return "GuanQia" + std::to_string(stage) + "_"; }
+
+void put_stages(Table& t, std::span<const Field> fields) {
+  for (int stage = 1; stage <= kStageCount; ++stage)
+    for (const Field& f : fields) t.set(Value(stage_prefix(stage) + std::string(f.key)), to_value(f));
+}
+
+// ------------------------------------------------------------------ pictures
+
+// Each style draws its screens from its own picture set. The default style
+// mixes pictures of its own set with a few of the pirate set; the other
+// styles name every such picture after their own set.
+constexpr std::string_view kDefaultSet = "slotssl_";
+constexpr std::string_view kPictureSets[kStyles] = {kDefaultSet, "slotshd_", "slotsaj_"};
+
+Value dressed(const Field& f, int style) {
+  const auto* text = std::get_if<std::string_view>(&f.value);
+  if (style == 0 || !text) return to_value(f);
+  for (std::string_view set : {kPictureSets[0], kPictureSets[1]})
+    if (text->starts_with(set))
+      return std::string(kPictureSets[style]) + std::string(text->substr(set.size()));
+  return to_value(f);
+}
+
+// The default record dressed in a style's pictures, then the style's own
+// values over it.
+void put_style(Table& t, std::span<const Field> fields, int style, std::span<const Field> own = {}) {
+  for (const Field& f : fields) t.set(f.key, dressed(f, style));
+  put(t, own);
+}
+
 // ------------------------------------------------------------- reel screen
 
-// The default style's reel screen. Its further settings and the records of
-// styles 1 and 2 are not known here: they are left out, so those keys answer
-// no value.
+// The reel screen of the default style. The light on the symbols that grow
+// on a winning line starts with the growth, held back in the host's effect
+// settings by a delay that must equal LineIconScaleTime (ms).
 constexpr Field kReelDefault[] = {
     {"DigitAniWidth", 45},
     {"InitIcon", "2,1,2,5,6,3,4,1,5,100,4,100,2,7,5"},
@@ -196,12 +228,42 @@ constexpr Field kReelDefault[] = {
     {"AutoTimesScrollViewH", 30},
     {"LeftTimesX", -25}, {"LeftTimesY", -37},
     {"LeftTimesFontColor", std::int64_t{0xff7b4518}},
+    {"LeftTimesFontSize", 20},
+    {"SpinX", -40}, {"SpinY", -20}, {"SpinW", 0}, {"SpinH", 0}, {"SpinAniSection", "slotssl_spinbtn"},
+    {"StopX", -40}, {"StopY", -20}, {"StopW", 0}, {"StopH", 0}, {"StopAniSection", "slotssl_stopbtn"},
+    {"AutoX", -190}, {"AutoY", -20}, {"AutoW", 0}, {"AutoH", 0}, {"AutoAniSection", "slotssl_autobtn"},
+    {"AddX", 330}, {"AddY", -20}, {"AddW", 0}, {"AddH", 0}, {"AddAniSection", "slotssl_addbtn"},
+    {"DelX", 120}, {"DelY", -20}, {"DelW", 0}, {"DelH", 0}, {"DelAniSection", "slotssl_delbtn"},
+    {"ScoreX", 20}, {"ScoreY", 10}, {"ScoreW", 0}, {"ScoreH", 0}, {"ScoreAniSection", "slotssl_scorebtn"},
+    {"HelpX", 90}, {"HelpY", 10}, {"HelpW", 0}, {"HelpH", 0}, {"HelpAniSection", "slotssl_helpbtn"},
+    {"CloseX", -20}, {"CloseY", 10}, {"CloseW", 0}, {"CloseH", 0}, {"CloseAniSection", "slotssl_closebtn"},
+    {"ChipsBetX", 0}, {"ChipsBetY", 0}, {"ChipsBetSize", 24}, {"ChipsBetColor", std::int64_t{0xffffffff}},
+    {"JackpotBgX", 0}, {"JackpotBgY", 15}, {"JackpotBgAniSection", "slotssl_jackpotpic"},
+    {"JackpotNumX", 0}, {"JackpotNumY", 40},
+    {"WinBgX", 0}, {"WinBgY", -20}, {"WinBgAniSection", "slotssl_winpic"},
+    {"WinNumX", 0}, {"WinNumY", -5},
+    {"FreeTimesBgX", 0}, {"FreeTimesBgY", 60}, {"FreeTimesBgAniSection", "slotssl_freetimespic"},
+    {"FreeTimesSize", 24}, {"FreeTimesColor", std::int64_t{0xffffe432}},
+    {"LineEffect", "slot_line"},
+    {"LineIconEffect", "slot_iconlight"},
+    {"LineIconScaleTime", 300},
+};
+// What the pirate and Egypt reel screens set apart beside their pictures.
+constexpr Field kReelPirate[] = {
+    {"DigitAniWidth", 42},
+    {"InitIcon", "3,1,4,6,2,5,7,3,1,100,6,100,4,2,5"},
+    {"LeftTimesFontColor", std::int64_t{0xfff9e3b4}},
+};
+constexpr Field kReelEgypt[] = {
+    {"DigitAniWidth", 40},
+    {"InitIcon", "5,2,6,1,3,7,4,2,6,100,3,100,5,1,7"},
+    {"LeftTimesFontColor", std::int64_t{0xffffd36b}},
 };
 
 // --------------------------------------------------------- mini-game wheel
 
-// The default style's wheel; its remaining prize amounts, the path of a
-// prize and the records of styles 1 and 2 are not known here and left out.
+// The default style's wheel. A prize moves from the wheel along the points
+// Path0 to Path<PathAmount - 1>.
 constexpr Field kWheelDefault[] = {
     {"DlgBgX", 235}, {"DlgBgY", 35}, {"DlgBgW", 0}, {"DlgBgH", 0}, {"DlgBgAniSection", "slotssl_zpdpic"},
     {"EffectAmount", 1},
@@ -209,7 +271,16 @@ constexpr Field kWheelDefault[] = {
     {"SpinX", 30}, {"SpinY", 45}, {"SpinW", -100}, {"SpinH", -100}, {"SpinAniSection", "slotssl_xspinbtn"},
     {"Number0X", -30}, {"Number0Y", -20}, {"Number0AniSection", "slotssl_xy1pic"},
     {"Number1X", -25}, {"Number1Y", -20}, {"Number1AniSection", "slotssl_xy2pic"},
-    {"Number2X", -30}, {"Number2Y", -20},
+    {"Number2X", -30}, {"Number2Y", -20}, {"Number2AniSection", "slotssl_xy3pic"},
+    {"Number3X", -25}, {"Number3Y", -20}, {"Number3AniSection", "slotssl_xy4pic"},
+    {"Number4X", -30}, {"Number4Y", -20}, {"Number4AniSection", "slotssl_xy5pic"},
+    {"Number5X", -25}, {"Number5Y", -20}, {"Number5AniSection", "slotssl_xy6pic"},
+    {"Number6X", -30}, {"Number6Y", -20}, {"Number6AniSection", "slotssl_xy7pic"},
+    {"Number7X", -25}, {"Number7Y", -20}, {"Number7AniSection", "slotssl_xy8pic"},
+    {"PathAmount", 3},
+    {"Path0X", 0}, {"Path0Y", 0},
+    {"Path1X", 0}, {"Path1Y", -120},
+    {"Path2X", 420}, {"Path2Y", -300},
 };
 
 // The eight prize places: places 0 to 2 show a chest, 3 to 7 the 777 symbol.
@@ -217,10 +288,10 @@ constexpr std::int64_t kPrizeIconX[] = {-25, -25, -35, -25, -20, -35, -30, -30};
 constexpr std::int64_t kPrizeIconY = -15;
 constexpr std::size_t kChestPlaces = 3;
 
-void put_prize_icons(Table& t) {
+void put_prize_icons(Table& t, int style) {
   for (std::size_t i = 0; i < std::size(kPrizeIconX); ++i) {
     std::string icon = "Icon" + std::to_string(i);
-    t.set(Value(icon + "AniSection"), i < kChestPlaces ? "slotssl_bxpic" : "slotssl_777tbpic");
+    t.set(Value(icon + "AniSection"), dressed({"", i < kChestPlaces ? "slotssl_bxpic" : "slotssl_777tbpic"}, style));
     t.set(Value(icon + "X"), kPrizeIconX[i]);
     t.set(Value(icon + "Y"), kPrizeIconY);
   }
@@ -228,10 +299,7 @@ void put_prize_icons(Table& t) {
 
 // ----------------------------------------------------------- result record
 
-// The default style's result window and the start of the first stage's
-// variant. The rest of stage 1, stages 2 and 3 and the records of styles 1
-// and 2 are not known here and left out. The stage window has no title
-// picture: its AniSection is "", not missing.
+// The default style's result window.
 constexpr Field kScoreDefault[] = {
     {"DlgBgX", 0}, {"DlgBgY", 0}, {"DlgBgAniSection", "slotssl_jgdkpic"},
     {"DlgTitleX", -55}, {"DlgTitleY", 0}, {"DlgTitleAniSection", "slotshd_jsjlwzpic"},
@@ -243,10 +311,27 @@ constexpr Field kScoreDefault[] = {
     {"NextPageAniSection", "slotssl_xiayiyebtn"},
     {"PageX", 10}, {"PageY", 0}, {"PageSize", 30}, {"PageColor", std::int64_t{0xffecea9e}},
     {"ListSize", 20}, {"ListColor", std::int64_t{0xffffffff}},
-    {"GuanQia1_DlgBgX", 0}, {"GuanQia1_DlgBgY", 0}, {"GuanQia1_DlgBgAniSection", "gqpaiming_lsjlbg"},
-    {"GuanQia1_DlgTitleX", -55}, {"GuanQia1_DlgTitleY", 0}, {"GuanQia1_DlgTitleAniSection", ""},
-    {"GuanQia1_PageBgX", 0}, {"GuanQia1_PageBgY", 0}, {"GuanQia1_PageBgAniSection", "gqhelp_ysdpic"},
-    {"GuanQia1_CloseX", 10}, {"GuanQia1_CloseY", -5}, {"GuanQia1_CloseW", 14}, {"GuanQia1_CloseH", 14},
+};
+// The Egypt window sits like its stage ranking window.
+constexpr Field kScoreEgypt[] = {
+    {"DlgBgX", -25}, {"DlgBgY", -15},
+    {"CloseX", 40}, {"CloseY", -55}, {"CloseW", 30}, {"CloseH", 25},
+};
+
+// The stage machine's result window, the same in every stage, under the
+// stage's prefix. It has no title picture: its AniSection is "", not
+// missing.
+constexpr Field kStageScore[] = {
+    {"DlgBgX", 0}, {"DlgBgY", 0}, {"DlgBgAniSection", "gqpaiming_lsjlbg"},
+    {"DlgTitleX", -55}, {"DlgTitleY", 0}, {"DlgTitleAniSection", ""},
+    {"PageBgX", 0}, {"PageBgY", 0}, {"PageBgAniSection", "gqhelp_ysdpic"},
+    {"CloseX", 10}, {"CloseY", -5}, {"CloseW", 14}, {"CloseH", 14}, {"CloseAniSection", "gqpaiming_gbbtn"},
+    {"PrePageX", 0}, {"PrePageY", 0}, {"PrePageW", 10}, {"PrePageH", 17},
+    {"PrePageAniSection", "gqhelp_jtzuo2btn"},
+    {"NextPageX", 0}, {"NextPageY", 0}, {"NextPageW", 10}, {"NextPageH", 17},
+    {"NextPageAniSection", "gqhelp_jtyou2btn"},
+    {"PageX", 10}, {"PageY", 0}, {"PageSize", 30}, {"PageColor", std::int64_t{0xffecea9e}},
+    {"ListSize", 20}, {"ListColor", std::int64_t{0xffffffff}},
 };
 
 // The layout section of window 990 whose amount column names the premium
@@ -305,14 +390,10 @@ constexpr Field kStageHelp[] = {
     {"Page2X", 179}, {"Page2Y", 60},
 };
 
-std::string stage_prefix(int stage) { return "GuanQia" + std::to_string(stage) + "_"; }
-
 void put_stage_help(Table& t) {
-  for (int stage = 1; stage <= kStageCount; ++stage) {
-    std::string prefix = stage_prefix(stage);
-    for (const Field& f : kStageHelp) t.set(Value(prefix + std::string(f.key)), to_value(f));
-    t.set(Value(prefix + "Page1AniSection"), "gqhelp_help" + std::to_string(stage) + "pic");
-  }
+  put_stages(t, kStageHelp);
+  for (int stage = 1; stage <= kStageCount; ++stage)
+    t.set(Value(stage_prefix(stage) + "Page1AniSection"), "gqhelp_help" + std::to_string(stage) + "pic");
 }
 
 // Tips of hidden machine screens opened again, by NPC id.
@@ -410,10 +491,18 @@ struct SlotTables {
 
 SlotTables build_tables() {
   SlotTables t;
-  put(t.reel[0], kReelDefault);
-  put(t.wheel[0], kWheelDefault);
-  put_prize_icons(t.wheel[0]);
-  put(t.score[0], kScoreDefault);
+  put_style(t.reel[0], kReelDefault, 0);
+  put_style(t.reel[1], kReelDefault, 1, kReelPirate);
+  put_style(t.reel[2], kReelDefault, 2, kReelEgypt);
+  for (int style = 0; style < kStyles; ++style) {
+    auto& wheel = t.wheel[static_cast<std::size_t>(style)];
+    put_style(wheel, kWheelDefault, style);
+    put_prize_icons(wheel, style);
+  }
+  put_style(t.score[0], kScoreDefault, 0);
+  put_stages(t.score[0], kStageScore);
+  put_style(t.score[1], kScoreDefault, 1);
+  put_style(t.score[2], kScoreDefault, 2, kScoreEgypt);
   put(t.help[0], kHelpDefault);
   put_stage_help(t.help[0]);
   put(t.help[1], kHelpPirate);

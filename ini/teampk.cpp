@@ -58,24 +58,44 @@ constexpr RewardItem kPopTopEight[] = {{723341, 3, 0}, {721317, 1, 0}, {720889, 
 constexpr PlacingRewards kPopTeamReward[] = {
     {kChampion, kPopChampion}, {kRunnerUp, kPopRunnerUp}, {kThird, kPopThird}, {kTopEight, kPopTopEight}};
 
-// TeamPKInfo. Only the mass team contest of the "Old" kind for the level
-// groups 100 and 200 is known; the other contests and level groups, the
-// "New" and "Fight" kinds and the "OSTeamReward" set must equal the game
-// server's rewards and are left out: they answer no value.
+// The cross-server set: the mass contest's items, in larger counts.
+constexpr RewardItem kCrossChampion[] = {
+    {720894, 1, 0}, {721317, 2, 0}, {720889, 2, 0}, {3306997, 5, 0}, {3300612, 10, 0}};
+constexpr RewardItem kCrossRunnerUp[] = {
+    {720895, 1, 0}, {721317, 2, 0}, {720889, 2, 0}, {3306997, 4, 0}, {3310761, 10, 0}};
+constexpr RewardItem kCrossThird[] = {
+    {723341, 3, 0}, {721317, 2, 0}, {720889, 2, 0}, {3306997, 3, 0}, {3306979, 10, 0}};
+constexpr RewardItem kCrossTopEight[] = {{723341, 5, 0}, {721317, 2, 0}, {720889, 2, 0}, {3306978, 10, 0}};
+constexpr PlacingRewards kOSTeamReward[] = {
+    {kChampion, kCrossChampion}, {kRunnerUp, kCrossRunnerUp}, {kThird, kCrossThird}, {kTopEight, kCrossTopEight}};
+
+// TeamPKInfo. Every level group and server kind holds the same mass-contest
+// rewards. Other contests would come under the names the host passes for
+// them; none is given, so only these two sets answer.
 constexpr ContestRewards kTeamPKInfo[] = {
-    {"Old", "PopTeamReward", 1, 2, kPopTeamReward},
+    {"Old", "PopTeamReward", 1, 4, kPopTeamReward},
+    {"New", "PopTeamReward", 1, 4, kPopTeamReward},
+    {"Fight", "PopTeamReward", 1, 4, kPopTeamReward},
+    {"OSTeamReward", "", 1, 4, kOSTeamReward},
 };
 constexpr string_view kCrossSet = "OSTeamReward";
 
-// The sign-up targets of each kind's AutoRunTarget record, by contest name.
-// None is known (they must equal the server's); every target field answers
-// no value.
+// The sign-up targets of each kind's AutoRunTarget record, by contest name:
+// the mass contest's NPC and the cross-server contest's NPC, on the passion
+// servers' own maps there.
 struct ContestTarget {
   string_view kind;
   string_view contest;
   AutoRunTarget target;
 };
-constexpr std::span<const ContestTarget> kAutoRunTarget{};
+constexpr ContestTarget kAutoRunTarget[] = {
+    {"Old", "PopTeamReward", {1002, 448, 283, 6700, std::nullopt}},
+    {"Old", "OSTeamReward", {1002, 372, 491, 19425, std::nullopt}},
+    {"New", "PopTeamReward", {1002, 448, 283, 6700, std::nullopt}},
+    {"New", "OSTeamReward", {1002, 372, 491, 19425, std::nullopt}},
+    {"Fight", "PopTeamReward", {10364, 300, 143, 6700, std::nullopt}},
+    {"Fight", "OSTeamReward", {1036, 254, 185, 19425, std::nullopt}},
+};
 
 // ----------------------------------------------------------------- colours
 

@@ -441,16 +441,74 @@ constexpr Field kToyEgg[] = {
     {"Is5xUse", true},
     {"Is10xUse", true},
 };
+// The other toys: each a record of the bomb's and the egg's form, a gift
+// (kind words, a handed-over motion) or a missile (hateful words, the thrown
+// motion); the ten-toy burst toys 4, 6 and 18 (18 also in fives) can be used
+// on the burst pages. Their prices, cooldowns and levels copy the server's
+// rows, so those three fields are left out and answer no value.
+constexpr Field kToyFlower[] = {{"Icon", "daojubiaoqing_flowerpic"}, {"TargetEffect", "pzhd_xianhua"}, {"Sound", "sound/vlm_toys_flower.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "flowerpic"}};
+constexpr Field kToyTomato[] = {{"Icon", "daojubiaoqing_tomatopic"}, {"TargetEffect", "pzhd_xihongshi"}, {"Sound", "sound/vlm_toys_tomato.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "tomatopic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 0}, {"10xType", 1}};
+constexpr Field kToyKiss[] = {{"Icon", "daojubiaoqing_kisspic"}, {"TargetEffect", "pzhd_feiwen"}, {"Sound", "sound/vlm_toys_kiss.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "kisspic"}};
+constexpr Field kToySlipper[] = {{"Icon", "daojubiaoqing_slipperpic"}, {"TargetEffect", "pzhd_tuoxie"}, {"Sound", "sound/vlm_toys_slipper.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "slipperpic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 0}, {"10xType", 1}};
+constexpr Field kToyBeer[] = {{"Icon", "daojubiaoqing_beerpic"}, {"TargetEffect", "pzhd_pijiu"}, {"Sound", "sound/vlm_toys_beer.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "beerpic"}};
+constexpr Field kToyBrick[] = {{"Icon", "daojubiaoqing_brickpic"}, {"TargetEffect", "pzhd_zhuantou"}, {"Sound", "sound/vlm_toys_brick.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "brickpic"}};
+constexpr Field kToyCake[] = {{"Icon", "daojubiaoqing_cakepic"}, {"TargetEffect", "pzhd_dangao"}, {"Sound", "sound/vlm_toys_cake.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "cakepic"}};
+constexpr Field kToyWater[] = {{"Icon", "daojubiaoqing_waterpic"}, {"TargetEffect", "pzhd_poshui"}, {"Sound", "sound/vlm_toys_water.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "waterpic"}};
+constexpr Field kToyRose[] = {{"Icon", "daojubiaoqing_rosepic"}, {"TargetEffect", "pzhd_meigui"}, {"Sound", "sound/vlm_toys_rose.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "rosepic"}};
+constexpr Field kToyChampagne[] = {{"Icon", "daojubiaoqing_champagnepic"}, {"TargetEffect", "pzhd_xiangbin"}, {"Sound", "sound/vlm_toys_champagne.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "champagnepic"}};
+constexpr Field kToyFish[] = {{"Icon", "daojubiaoqing_fishpic"}, {"TargetEffect", "pzhd_xianyu"}, {"Sound", "sound/vlm_toys_fish.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "fishpic"}};
+constexpr Field kToyHeart[] = {{"Icon", "daojubiaoqing_heartpic"}, {"TargetEffect", "pzhd_aixin"}, {"Sound", "sound/vlm_toys_heart.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "heartpic"}};
+constexpr Field kToyChicken[] = {{"Icon", "daojubiaoqing_chickenpic"}, {"TargetEffect", "pzhd_xiaoji"}, {"Sound", "sound/vlm_toys_chicken.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "chickenpic"}};
+constexpr Field kToyCannon[] = {{"Icon", "daojubiaoqing_cannonpic"}, {"TargetEffect", "pzhd_dapao"}, {"Sound", "sound/vlm_toys_cannon.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "cannonpic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 1}, {"10xType", 1}};
+constexpr Field kToyRing[] = {{"Icon", "daojubiaoqing_ringpic"}, {"TargetEffect", "pzhd_jiezhi"}, {"Sound", "sound/vlm_toys_ring.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "ringpic"}};
+constexpr Field kToyBoxing[] = {{"Icon", "daojubiaoqing_boxingpic"}, {"TargetEffect", "pzhd_quanji"}, {"Sound", "sound/vlm_toys_boxing.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "boxingpic"}};
+constexpr Field kToyDiamond[] = {{"Icon", "daojubiaoqing_diamondpic"}, {"TargetEffect", "pzhd_zuanshi"}, {"Sound", "sound/vlm_toys_diamond.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "diamondpic"}};
+constexpr Field kToyCrown[] = {{"Icon", "daojubiaoqing_crownpic"}, {"TargetEffect", "pzhd_huangguan"}, {"Sound", "sound/vlm_toys_crown.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "crownpic"}};
+constexpr Field kToyPig[] = {{"Icon", "daojubiaoqing_pigpic"}, {"TargetEffect", "pzhd_xiaozhu"}, {"Sound", "sound/vlm_toys_pig.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "pigpic"}};
+constexpr Field kToyCar[] = {{"Icon", "daojubiaoqing_carpic"}, {"TargetEffect", "pzhd_paoche"}, {"Sound", "sound/vlm_toys_car.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "carpic"}};
+constexpr Field kToyShark[] = {{"Icon", "daojubiaoqing_sharkpic"}, {"TargetEffect", "pzhd_shayu"}, {"Sound", "sound/vlm_toys_shark.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "sharkpic"}};
+constexpr Field kToyFireworks[] = {{"Icon", "daojubiaoqing_fireworkspic"}, {"TargetEffect", "pzhd_yanhua"}, {"Sound", "sound/vlm_toys_fireworks.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "fireworkspic"}};
+constexpr Field kToyLightning[] = {{"Icon", "daojubiaoqing_lightningpic"}, {"TargetEffect", "pzhd_shandian"}, {"Sound", "sound/vlm_toys_lightning.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "lightningpic"}};
+constexpr Field kToyGift[] = {{"Icon", "daojubiaoqing_giftpic"}, {"TargetEffect", "pzhd_liwu"}, {"Sound", "sound/vlm_toys_gift.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "giftpic"}};
+constexpr Field kToySnowball[] = {{"Icon", "daojubiaoqing_snowballpic"}, {"TargetEffect", "pzhd_xueqiu"}, {"Sound", "sound/vlm_toys_snowball.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "snowballpic"}};
+constexpr Field kToyTrophy[] = {{"Icon", "daojubiaoqing_trophypic"}, {"TargetEffect", "pzhd_jiangbei"}, {"Sound", "sound/vlm_toys_trophy.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "trophypic"}};
+constexpr Field kToyDurian[] = {{"Icon", "daojubiaoqing_durianpic"}, {"TargetEffect", "pzhd_liulian"}, {"Sound", "sound/vlm_toys_durian.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "durianpic"}};
+constexpr Field kToyYacht[] = {{"Icon", "daojubiaoqing_yachtpic"}, {"TargetEffect", "pzhd_youting"}, {"Sound", "sound/vlm_toys_yacht.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "yachtpic"}};
 struct Toy {
   std::int64_t type;
   Record fields;
 };
-// Only the bomb and the egg are known: the other toy types (named by the bar
-// cells and the bursts) carry prices, cooldowns and levels that must equal
-// the server's rows, so they are left out and answer no value.
 constexpr Toy kToys[] = {
     {1, kToyBomb},
     {2, kToyEgg},
+    {3, kToyFlower},
+    {4, kToyTomato},
+    {5, kToyKiss},
+    {6, kToySlipper},
+    {7, kToyBeer},
+    {8, kToyBrick},
+    {9, kToyCake},
+    {10, kToyWater},
+    {11, kToyRose},
+    {14, kToyChampagne},
+    {15, kToyFish},
+    {16, kToyHeart},
+    {17, kToyChicken},
+    {18, kToyCannon},
+    {19, kToyRing},
+    {20, kToyBoxing},
+    {21, kToyDiamond},
+    {24, kToyCrown},
+    {25, kToyPig},
+    {26, kToyCar},
+    {27, kToyShark},
+    {29, kToyFireworks},
+    {30, kToyLightning},
+    {31, kToyGift},
+    {32, kToySnowball},
+    {33, kToyTrophy},
+    {34, kToyDurian},
+    {35, kToyYacht},
 };
 
 // Toy bars by dialog id: the block's fields, and the toy type of each cell.
@@ -464,14 +522,19 @@ constexpr BarCell kBar1849Cells[] = {
     {11, 14}, {12, 15}, {13, 16}, {14, 17}, {15, 19}, {16, 20}, {17, 21}, {18, 24}, {19, 25},
     {20, 26}, {21, 27}, {22, 29}, {23, 30}, {24, 31}, {25, 32}, {26, 33}, {27, 34}, {28, 35},
 };
+// The mocking bar: the missiles, in the cell layout of 1849.
+constexpr Field kBar1853Block[] = {{"Count", 8}, {"HSpace", 113}, {"VSpace", 90}};
+constexpr BarCell kBar1853Cells[] = {
+    {1, 1}, {2, 2}, {3, 18}, {4, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 34},
+};
 struct Bar {
   std::int64_t dialog;
   Record block;
   std::span<const BarCell> cells;
 };
-// The mocking bar 1853 is not known here: left out, so it answers no value.
 constexpr Bar kBars[] = {
     {1849, kBar1849Block, kBar1849Cells},
+    {1853, kBar1853Block, kBar1853Cells},
 };
 constexpr std::string_view kBarBlockFields[] = {"Count", "HSpace", "VSpace", "Width", "Height"};
 constexpr std::int64_t kCongratulateBar = 1849;
@@ -596,8 +659,8 @@ constexpr Widget kSelectTable5[] = {
 };
 constexpr WidgetBlock kSelectTableUI[] = {{5, kSelectTable5}};
 
-// The in-table screen. Only these five-seat widgets are known; the client's
-// further widgets and any nine-seat block are left out and answer no value.
+// The in-table screen, five-seat block; the widgets of BtnProp and BtnInvite
+// belong to the other seats 1 to 4 (index 0 is seat 1).
 constexpr XY kBoardBtnProp[] = {{200, 445}, {265, 100}, {1010, 100}, {1095, 480}};
 constexpr XY kBoardImgPlayerFace[] = {{587, 485}, {63, 404}, {364, 29}, {856, 29}, {1157, 404}};
 constexpr XY kBoardBtnInvite[] = {{78, 419}, {379, 44}, {871, 44}, {1172, 419}};
@@ -610,7 +673,43 @@ constexpr Widget kBoardUI5[] = {
     {"ImgPlayerFaceBg", kBoardImgPlayerFaceBg},
     {"StaRoleName", kBoardStaRoleName},
 };
-constexpr WidgetBlock kTexasBoardUI[] = {{5, kBoardUI5}};
+// The nine-seat block of the same widgets. The five seats stand on nine-seat
+// seats 0, 2, 4, 5 and 7 (their countdown offsets are the same); seats 1 and
+// 3 take the place of seat 2 and seats 6 and 8 that of seat 7, moved by the
+// difference of their countdown offsets. Further in-table widgets are not
+// known here and answer no value.
+constexpr std::int64_t kNineOfFive[] = {0, 2, 4, 5, 7};
+constexpr std::int64_t kNineSource[] = {0, 2, 2, 2, 4, 5, 7, 7, 7};  // the nine seat each seat is placed from
+constexpr std::int64_t five_of_nine(std::int64_t nine) {
+  for (std::size_t s = 0; s < std::size(kNineOfFive); ++s)
+    if (kNineOfFive[s] == nine) return static_cast<std::int64_t>(s);
+  return -1;
+}
+constexpr XY nine_seat_pos(std::span<const XY> five, std::int64_t first_seat, std::int64_t nine) {
+  const std::int64_t src = kNineSource[nine];
+  const XY at = five[static_cast<std::size_t>(five_of_nine(src) - first_seat)];
+  return {at.x + kBoardClock9[nine].x - kBoardClock9[src].x, at.y + kBoardClock9[nine].y - kBoardClock9[src].y};
+}
+// By seat 0 to 8, or (first_seat 1) by the other seats 1 to 8.
+template <std::size_t N>
+constexpr std::array<XY, N> nine_seats(std::span<const XY> five, std::int64_t first_seat) {
+  std::array<XY, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = nine_seat_pos(five, first_seat, static_cast<std::int64_t>(i) + first_seat);
+  return out;
+}
+constexpr auto kBoard9BtnProp = nine_seats<8>(kBoardBtnProp, 1);
+constexpr auto kBoard9ImgPlayerFace = nine_seats<9>(kBoardImgPlayerFace, 0);
+constexpr auto kBoard9BtnInvite = nine_seats<8>(kBoardBtnInvite, 1);
+constexpr auto kBoard9ImgPlayerFaceBg = nine_seats<9>(kBoardImgPlayerFaceBg, 0);
+constexpr auto kBoard9StaRoleName = nine_seats<9>(kBoardStaRoleName, 0);
+constexpr Widget kBoardUI9[] = {
+    {"BtnProp", kBoard9BtnProp},
+    {"ImgPlayerFace", kBoard9ImgPlayerFace},
+    {"BtnInvite", kBoard9BtnInvite},
+    {"ImgPlayerFaceBg", kBoard9ImgPlayerFaceBg},
+    {"StaRoleName", kBoard9StaRoleName},
+};
+constexpr WidgetBlock kTexasBoardUI[] = {{5, kBoardUI5}, {9, kBoardUI9}};
 
 // The chair positions are the host's table of this name, read at call time.
 constexpr std::string_view kHostChairPos = "TexasChairPos";
@@ -1197,11 +1296,13 @@ Value texas_board_ui(const Tables* t, std::optional<std::int64_t> seats, std::op
   return t ? widget_pos(kTexasBoardUI, seats, widget, seat, axis) : Value();
 }
 
-// The host's chair table at seat count, seat and field; -1 when the host
-// publishes none or any of the three levels has no entry.
+// The host's chair table at seat count, seat and field: -1 when the host
+// publishes none or has no entry for the seat count; within an entry, a
+// missing seat or field answers no value.
 Value chair_pos(const Host& host, const Value& seats, const Value& seat, const Value& field) {
-  Value v = host.lookup(kHostChairPos)[seats][seat][field];
-  return v.is_nil() ? Value(kNoChairPos) : v;
+  Value entry = host.lookup(kHostChairPos)[seats];
+  if (entry.is_nil()) return kNoChairPos;
+  return entry[seat][field];
 }
 
 Value face_scale_info(const Tables* t, std::optional<std::string_view> field) {

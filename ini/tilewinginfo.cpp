@@ -19,9 +19,8 @@ struct TitleOffsets {
   std::int64_t img_x, img_y;  // the image while the title is locked
   std::int64_t eff_x, eff_y;  // the effect once it is unlocked
 };
-// Rows in the order of the title panel's pages of six. The panel goes on
-// with further titles and then the wings; their offsets are the art team's
-// and are left out, so those names answer 0.
+// Rows in the order of the title panel's pages of six: four pages of
+// titles, then a page of wings.
 constexpr TitleOffsets kTitleEffInfo[] = {
     {"tianxiawudi", 5, 5, 100, 264},
     {"CH_WGGS", -20, 10, 100, 245},
@@ -44,7 +43,18 @@ constexpr TitleOffsets kTitleEffInfo[] = {
     {"wulinzhizun_duan", 3, 5, 93, 229},
     {"dubujianghu", 0, 5, 96, 233},
     {"wangtubazhu", 2, 0, 94, 252},
+    {"kuafuzhanshen", 5, 4, 96, 244},
+    {"tianxiadiyi", 5, 5, 100, 262},
+    {"shenwenzhizun", 0, 3, 98, 240},
+    // Wings.
+    {"chibang_fenglei", 0, -10, 100, 220},
+    {"chibang_tianshi", 0, -10, 100, 218},
+    {"chibang_emo", 0, -12, 101, 218},
+    {"chibang_fenghuang", -5, -12, 99, 215},
+    {"chibang_long", -5, -15, 98, 212},
+    {"chibang_jingling", 0, -8, 100, 222},
 };
+static_assert(std::size(kTitleEffInfo) % 6 == 0, "the panel shows whole pages of six");
 
 using Index = std::map<std::string_view, const TitleOffsets*>;
 

@@ -51,21 +51,35 @@ struct PackType {
 };
 
 // Trophy tasks (Trophy), keyed by id: des "STR_PLAY_GAME_NEWTASK<id>",
-// funId 106, awardItemIndex 1000 + id, no awardMoney or checkpack. Each task
-// names the one before it in its chain (0 for the first); `precent` is its
-// place along the chain and `isend` marks the chain's last.
+// awardItemIndex 1000 + id. Each task names the one before it in its chain
+// (0 for the first); `precent` is its place along the chain and `isend`
+// marks the chain's last. The Texas chains go to quick match of new Texas
+// Normal and need no sub-package; the slot-machine chain pays coins only and
+// needs the slot sub-package, the domino chain the domino one.
 struct TrophyTask {
   int64_t id;
   int64_t pre_task_id;
   const char* precent;
   int64_t isend;
+  int64_t fun_id = GoTo::QuickPlayNewTexasNoraml;
+  optional<int64_t> award_money = {};
+  optional<int64_t> checkpack = {};
 };
-// The rows after task 10 (the rest of the chain begun at task 8 and the
-// chains after it) carry the server's task ids and templates, which are not
-// given here; they are left out.
+constexpr TrophyTask slot_task(int64_t id, int64_t pre, const char* precent, int64_t isend) {
+  return {id, pre, precent, isend, GoTo::GoToSlot, 1, PackType::PACK_SLOT};
+}
+constexpr TrophyTask domino_task(int64_t id, int64_t pre, const char* precent, int64_t isend) {
+  return {id, pre, precent, isend, GoTo::E_GOTO_DOMINO, {}, PackType::PACK_DOMINO};
+}
 constexpr TrophyTask kTrophyTasks[] = {
     {1, 0, "1/7", 0}, {2, 1, "2/7", 0}, {3, 2, "3/7", 0}, {4, 3, "4/7", 0}, {5, 4, "5/7", 0},
-    {6, 5, "6/7", 0}, {7, 6, "7/7", 1}, {8, 0, "1/6", 0}, {9, 8, "2/6", 0}, {10, 9, "3/6", 0},
+    {6, 5, "6/7", 0}, {7, 6, "7/7", 1},
+    {8, 0, "1/6", 0}, {9, 8, "2/6", 0}, {10, 9, "3/6", 0}, {11, 10, "4/6", 0}, {12, 11, "5/6", 0},
+    {13, 12, "6/6", 1},
+    slot_task(14, 0, "1/5", 0), slot_task(15, 14, "2/5", 0), slot_task(16, 15, "3/5", 0),
+    slot_task(17, 16, "4/5", 0), slot_task(18, 17, "5/5", 1),
+    domino_task(19, 0, "1/4", 0), domino_task(20, 19, "2/4", 0), domino_task(21, 20, "3/4", 0),
+    domino_task(22, 21, "4/4", 1),
 };
 constexpr int64_t kTrophyAwardBase = 1000;
 
@@ -99,11 +113,13 @@ Lists build_lists() {
   Lists l;
   for (const TrophyTask& t : kTrophyTasks)
     l.tasks.set(t.id, Table{{"des", "STR_PLAY_GAME_NEWTASK" + std::to_string(t.id)},
-                            {"funId", GoTo::QuickPlayNewTexasNoraml},
+                            {"funId", t.fun_id},
                             {"awardItemIndex", kTrophyAwardBase + t.id},
                             {"preTaskId", t.pre_task_id},
                             {"precent", t.precent},
-                            {"isend", t.isend}});
+                            {"isend", t.isend},
+                            {"awardMoney", t.award_money},
+                            {"checkpack", t.checkpack}});
   int64_t group = 0;
   for (const Group& g : kGroups) {
     ++group;

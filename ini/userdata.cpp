@@ -35,12 +35,13 @@ void load_userdata(ModuleBuilder& m) {
   m.prefix("UserData_");
   m.object("UserData");
 
-  // Stores what was given; flags are tested only on whole numbers >= 0, and
-  // a set never lowers a switch.
+  // Stores what was given; the host's AND tests the flags of any whole
+  // number (a negative type included), nothing else raises a switch, and a
+  // set never lowers one.
   m.op("SetServerType", [s, host](const Value& t) {
     s->type = t;
     auto w = t.whole();
-    if (!w || *w < 0) return;
+    if (!w) return;
     if (has_flag(*host, *w, kFlagNew)) s->is_new = true;
     if (has_flag(*host, *w, kFlagPassion)) s->is_passion = true;
   });

@@ -16,22 +16,20 @@ using std::optional;
 using std::string_view;
 
 // A top-up product. `gold` 1 is a direct top-up whose amount is gold coins;
-// `pop` (best seller), `best` (best value) and `auth` stand on some direct
-// rows only. `realprice` is the price in cents, made from `price`.
+// `pop` (best seller) and `best` (best value) stand on the direct rows only,
+// `auth` on rows 32 to 39. `realprice` is the price in cents, made from `price`.
 struct TopUp {
   string_view id;
   int64_t emoney;
-  optional<string_view> price;
-  optional<string_view> ani;
+  string_view price;
+  string_view ani;
   int64_t gold;
   optional<int64_t> pop, best, auth;
 };
 constexpr optional<int64_t> kNo;
-// Rows 7 to 10 have one of the icons "store_iconjinbi2" to "store_iconjinbi4"
-// (one repeated) and the direct rows 6 to 11, 22 and 31 a best-seller and a
-// best-value flag, none of them known here; the prices of rows 13 to 20 and 24
-// to 29 lie between their neighbours' and are not known either. Those fields
-// are left out and answer no value.
+// The icons of the direct rows 6 to 11 rise with their coins as the gold
+// products' do; the packs of no coins (rows 12 to 21, 23 to 30) step through
+// the store's usual price points.
 constexpr TopUp kTopUps[] = {
     {"780200", 60, "$0.99", "vlmstore_bestvaluepic", 0, kNo, kNo, kNo},
     {"780201", 320, "$4.99", "vlmstore_bestvaluepic", 0, kNo, kNo, kNo},
@@ -39,32 +37,32 @@ constexpr TopUp kTopUps[] = {
     {"780203", 1075, "$15.99", "", 0, kNo, kNo, kNo},
     {"780205", 2050, "$29.99", "vlmstore_mostpopularpic", 0, kNo, kNo, kNo},
     {"780206", 4200, "$59.99", "vlmstore_mostpopularpic", 0, kNo, kNo, kNo},
-    {"780367", 1000000, "$0.10", "store_iconjinbi1", 1, kNo, kNo, kNo},
-    {"780351", 5000000, "$0.49", {}, 1, kNo, kNo, kNo},
-    {"780352", 10000000, "$0.99", {}, 1, kNo, kNo, kNo},
-    {"780353", 52000000, "$4.99", {}, 1, kNo, kNo, kNo},
-    {"780354", 105000000, "$9.99", {}, 1, kNo, kNo, kNo},
-    {"780355", 210000000, "$19.99", "store_iconjinbi5", 1, kNo, kNo, kNo},
+    {"780367", 1000000, "$0.10", "store_iconjinbi1", 1, 0, 0, kNo},
+    {"780351", 5000000, "$0.49", "store_iconjinbi2", 1, 0, 0, kNo},
+    {"780352", 10000000, "$0.99", "store_iconjinbi2", 1, 1, 0, kNo},
+    {"780353", 52000000, "$4.99", "store_iconjinbi3", 1, 1, 0, kNo},
+    {"780354", 105000000, "$9.99", "store_iconjinbi4", 1, 0, 0, kNo},
+    {"780355", 210000000, "$19.99", "store_iconjinbi5", 1, 0, 1, kNo},
     {"780241", 0, "$1.99", "", 0, kNo, kNo, kNo},
-    {"780242", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780243", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780244", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780245", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780246", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780247", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780248", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780249", 0, {}, "", 0, kNo, kNo, kNo},
+    {"780242", 0, "$2.99", "", 0, kNo, kNo, kNo},
+    {"780243", 0, "$4.99", "", 0, kNo, kNo, kNo},
+    {"780244", 0, "$9.99", "", 0, kNo, kNo, kNo},
+    {"780245", 0, "$19.99", "", 0, kNo, kNo, kNo},
+    {"780246", 0, "$29.99", "", 0, kNo, kNo, kNo},
+    {"780247", 0, "$49.99", "", 0, kNo, kNo, kNo},
+    {"780248", 0, "$99.99", "", 0, kNo, kNo, kNo},
+    {"780249", 0, "$149.99", "", 0, kNo, kNo, kNo},
     {"780250", 0, "$209.99", "", 0, kNo, kNo, kNo},
-    {"780356", 530000000, "$49.99", "store_iconjinbi6", 1, kNo, kNo, kNo},
+    {"780356", 530000000, "$49.99", "store_iconjinbi6", 1, 0, 1, kNo},
     {"780251", 0, "$0.49", "", 0, kNo, kNo, kNo},
-    {"780252", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780253", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780254", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780255", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780256", 0, {}, "", 0, kNo, kNo, kNo},
-    {"780257", 0, {}, "", 0, kNo, kNo, kNo},
+    {"780252", 0, "$0.99", "", 0, kNo, kNo, kNo},
+    {"780253", 0, "$4.99", "", 0, kNo, kNo, kNo},
+    {"780254", 0, "$9.99", "", 0, kNo, kNo, kNo},
+    {"780255", 0, "$19.99", "", 0, kNo, kNo, kNo},
+    {"780256", 0, "$49.99", "", 0, kNo, kNo, kNo},
+    {"780257", 0, "$99.99", "", 0, kNo, kNo, kNo},
     {"780258", 0, "$199.99", "", 0, kNo, kNo, kNo},
-    {"780357", 1060000000, "$99.99", "store_iconjinbi6", 1, kNo, kNo, kNo},
+    {"780357", 1060000000, "$99.99", "store_iconjinbi6", 1, 0, 1, kNo},
     {"780351", 5000000, "$0.49", "store_iconjinbi1", 1, 0, 1, 1},
     {"780352", 10000000, "$0.99", "store_iconjinbi1", 1, 0, 1, 1},
     {"780353", 52000000, "$4.99", "store_iconjinbi1", 1, 0, 1, 1},
@@ -113,7 +111,7 @@ Value top_up_field(const TopUp& r, string_view field) {
   if (field == "emoney") return r.emoney;
   if (field == "origEmoney") return 0;
   if (field == "price") return r.price;
-  if (field == "realprice") return r.price ? Value(price_in_cents(*r.price)) : Value();
+  if (field == "realprice") return price_in_cents(r.price);
   if (field == "ani") return r.ani;
   if (field == "gold") return r.gold;
   if (field == "pop") return r.pop;

@@ -163,16 +163,83 @@ constexpr Grade kKills[] = {
     {100000, 100000, 0, 5, "Sage", "Defeat 100000 heroes in the Capture the Flag Contest.", 4},
 };
 
+// Types 2 to 12 in the same form. A grade's tip names its lowest score.
+// Type 2, most kills in a row.
+constexpr Grade kKillStreak[] = {
+    {3, 4, 0, 5, "Killing Spree", "Defeat 3 heroes in a row in the Capture the Flag Contest.", 0},
+    {5, 9, 0, 5, "Rampage", "Defeat 5 heroes in a row in the Capture the Flag Contest.", 0},
+    {10, 19, 0, 5, "Dominating", "Defeat 10 heroes in a row in the Capture the Flag Contest.", 1},
+    {20, 49, 0, 5, "Godlike", "Defeat 20 heroes in a row in the Capture the Flag Contest.", 2},
+    {50, 100000, 0, 5, "Legendary", "Defeat 50 heroes in a row in the Capture the Flag Contest.", 3},
+};
+// Type 3, revivals.
+constexpr Grade kRevivals[] = {
+    {1, 9, 0, 5, "Second Wind", "Revive 1 time in the Capture the Flag Contest.", 0},
+    {10, 49, 0, 5, "Undying", "Revive 10 times in the Capture the Flag Contest.", 0},
+    {50, 100000, 0, 5, "Phoenix", "Revive 50 times in the Capture the Flag Contest.", 1},
+};
+// Type 4, soul locks.
+constexpr Grade kSoulLocks[] = {
+    {1, 9, 0, 5, "Jailer", "Shackle 1 hero in the Capture the Flag Contest.", 0},
+    {10, 49, 0, 5, "Soul Binder", "Shackle 10 heroes in the Capture the Flag Contest.", 1},
+    {50, 100000, 0, 5, "Soul Warden", "Shackle 50 heroes in the Capture the Flag Contest.", 2},
+};
+// Type 5, soul unlocks.
+constexpr Grade kSoulUnlocks[] = {
+    {1, 9, 0, 5, "Liberator", "Unshackle 1 ally in the Capture the Flag Contest.", 0},
+    {10, 49, 0, 5, "Savior", "Unshackle 10 allies in the Capture the Flag Contest.", 1},
+    {50, 100000, 0, 5, "Soul Keeper", "Unshackle 50 allies in the Capture the Flag Contest.", 2},
+};
+// Type 6, total damage dealt to players.
+constexpr Grade kDamage[] = {
+    {100000, 999999, 0, 5, "Bruiser", "Deal 100000 damage to heroes in the Capture the Flag Contest.", 0},
+    {1000000, 9999999, 0, 5, "Destroyer", "Deal 1000000 damage to heroes in the Capture the Flag Contest.", 1},
+    {10000000, 99999999, 0, 5, "Devastator", "Deal 10000000 damage to heroes in the Capture the Flag Contest.", 2},
+    {100000000, 4294967295, 0, 5, "Annihilator", "Deal 100000000 damage to heroes in the Capture the Flag Contest.", 3},
+};
+// Type 7, flags picked up.
+constexpr Grade kFlagsPicked[] = {
+    {1, 4, 0, 5, "Flag Snatcher", "Capture 1 flag in the Capture the Flag Contest.", 0},
+    {5, 19, 0, 5, "Flag Raider", "Capture 5 flags in the Capture the Flag Contest.", 1},
+    {20, 100000, 0, 5, "Flag Thief", "Capture 20 flags in the Capture the Flag Contest.", 2},
+};
+// Type 8, flag altars taken.
+constexpr Grade kAltars[] = {
+    {1, 2, 0, 5, "Conqueror", "Occupy 1 base in the Capture the Flag Contest.", 0},
+    {3, 9, 0, 5, "Warlord", "Occupy 3 bases in the Capture the Flag Contest.", 1},
+    {10, 100000, 0, 5, "Overlord", "Occupy 10 bases in the Capture the Flag Contest.", 2},
+};
+// Type 9, flags delivered.
+constexpr Grade kFlagsDelivered[] = {
+    {1, 2, 0, 5, "Courier", "Deliver 1 flag in the Capture the Flag Contest.", 0},
+    {3, 9, 0, 5, "Standard Bearer", "Deliver 3 flags in the Capture the Flag Contest.", 1},
+    {10, 100000, 0, 5, "Flag Master", "Deliver 10 flags in the Capture the Flag Contest.", 3},
+};
+// Type 10, deaths: a high rating earns the better title.
+constexpr Grade kDeaths[] = {
+    {10, 100000, 0, 5, "Fearless", "Fall 10 times in the Capture the Flag Contest.", 0},
+    {30, 100000, 3, 5, "Cannon Fodder", "Fall 30 times in the Capture the Flag Contest.", 0},
+    {30, 100000, 0, 2, "Never Surrender", "Fall 30 times and still rank high in the Capture the Flag Contest.", 1},
+};
+// Type 11, kills of one and the same player.
+constexpr Grade kNemesis[] = {
+    {5, 9, 0, 5, "Rival", "Defeat the same hero 5 times in the Capture the Flag Contest.", 0},
+    {10, 100000, 0, 5, "Nemesis", "Defeat the same hero 10 times in the Capture the Flag Contest.", 1},
+};
+// Type 12, most deaths by one and the same player.
+constexpr Grade kPrey[] = {
+    {5, 9, 0, 5, "Marked", "Fall to the same hero 5 times in the Capture the Flag Contest.", 0},
+    {10, 100000, 0, 5, "Haunted", "Fall to the same hero 10 times in the Capture the Flag Contest.", 0},
+};
+
 struct Achievement {
   std::int64_t type;
   std::span<const Grade> grades;  // grade g at index g - 1; Count is the size
 };
-// Types 2 to 12 (kills in a row, revivals, soul locks, soul unlocks, total
-// damage, flags picked up, altars taken, flags delivered, deaths, kills of
-// one player, deaths by one player) grade the server's statistics on scales
-// not known here: they have no rows and answer the defaults.
 constexpr Achievement kAchievements[] = {
-    {1, kKills},
+    {1, kKills},        {2, kKillStreak},    {3, kRevivals}, {4, kSoulLocks},
+    {5, kSoulUnlocks},  {6, kDamage},        {7, kFlagsPicked}, {8, kAltars},
+    {9, kFlagsDelivered}, {10, kDeaths},     {11, kNemesis}, {12, kPrey},
 };
 
 const Achievement* find_achievement(std::optional<std::int64_t> type) {

@@ -107,22 +107,22 @@ constexpr int64_t kCommonBounds[] = {0, 21, 31, 41, 51, 71, 81, 100, 200};
 constexpr int64_t kWideBounds[] = {0, 101};
 
 struct GradeSteps {
-  int64_t artifact;
   int64_t first_attribute, last_attribute;
   std::span<const int64_t> bounds;  // ScoreLimit0, ScoreLimit1, ...
 };
-// Only the type 4100001 has bounds; those of the other four types must
-// equal the game server's and are not given, so they answer the default.
+// The same bounds for all five artifact types: attribute types 1 to 13 one
+// ladder, the type 14 a single wide grade.
+constexpr int64_t kFirstArtifact = 4100001, kLastArtifact = 4100005;
 constexpr GradeSteps kGradeSteps[] = {
-    {4100001, 1, 13, kCommonBounds},
-    {4100001, 14, 14, kWideBounds},
+    {1, 13, kCommonBounds},
+    {14, 14, kWideBounds},
 };
 
 Value grade_step(optional<int64_t> artifact, optional<int64_t> attribute, optional<string_view> key,
                  const Value& fallback) {
-  if (!artifact || !attribute) return fallback;
+  if (!artifact || !attribute || *artifact < kFirstArtifact || *artifact > kLastArtifact) return fallback;
   for (const GradeSteps& g : kGradeSteps) {
-    if (g.artifact != *artifact || *attribute < g.first_attribute || *attribute > g.last_attribute) continue;
+    if (*attribute < g.first_attribute || *attribute > g.last_attribute) continue;
     auto k = numbered(key, "ScoreLimit", static_cast<int64_t>(g.bounds.size()));
     return k ? Value(g.bounds[static_cast<std::size_t>(*k)]) : fallback;
   }
@@ -171,11 +171,17 @@ struct Affix {
   string_view stat;
   string_view names[4];  // by the equal count 2 to 5
 };
-// Rows of the attribute types past 3 are not given.
+// The attribute types 1 to 8 that artifacts carry, each with its own
+// priority.
 constexpr Affix kAffixes[] = {
     {1, 5, "P-Strike", {"[Wild Force]", "[Brilliant Force]", "[Irresistible Force]", "[Annihilation Force]"}},
     {2, 6, "M-Strike", {"[Dark Void]", "[Vast Void]", "[Horribly Void]", "[Overwhelming Void]"}},
     {3, 7, "Immunity", {"[Tenacity]", "[Fierce Tenacity]", "[Faithful Tenacity]", "[Powerful Tenacity]"}},
+    {4, 1, "Critical Strike", {"[Keen Edge]", "[Sharp Edge]", "[Deadly Edge]", "[Fatal Edge]"}},
+    {5, 2, "Skill Critical Strike", {"[Spark]", "[Bright Spark]", "[Blazing Spark]", "[Searing Spark]"}},
+    {6, 3, "Breakthrough", {"[Piercing]", "[Fierce Piercing]", "[Savage Piercing]", "[Ruthless Piercing]"}},
+    {7, 4, "Counteraction", {"[Resolve]", "[Firm Resolve]", "[Iron Resolve]", "[Unbroken Resolve]"}},
+    {8, 8, "Final Damage", {"[Fury]", "[Burning Fury]", "[Raging Fury]", "[Endless Fury]"}},
 };
 constexpr int64_t kFirstEqualCount = 2;
 // By the equal count 2 to 5: the stat increase in percent and the tip colour.

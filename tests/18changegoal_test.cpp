@@ -172,12 +172,13 @@ TEST(ChangeGoal, ObjectNamesAndNoRelease) {
   TestHost h({kModule});
   EXPECT_FALSE(h.has_op("ChangeGoalGoal_Unload"));
   EXPECT_FALSE(h.host.release(kModule));
-  TablePtr o = h.host.object("ChangeGoalGoal");
+  TablePtr o = h.host.object("ChangeGoal");
   ASSERT_TRUE(o);
+  EXPECT_FALSE(h.host.object("ChangeGoalGoal"));  // the prefix is not the object's name
   EXPECT_TRUE(o->get("Unload").is_nil());
-  EXPECT_EQ(h.object_call("ChangeGoalGoal", "GetChangeGoalDataCount"), Value(92));
-  EXPECT_EQ(h.object_call("ChangeGoalGoal", "GetChangeBigGoalInfo", {201, "title"}), Value("DragonSoulTask_GGtips"));
-  EXPECT_EQ(h.object_call("ChangeGoalGoal", "GetChangeID", {82, 1}), Value(8201));
+  EXPECT_EQ(h.object_call("ChangeGoal", "GetChangeGoalDataCount"), Value(92));
+  EXPECT_EQ(h.object_call("ChangeGoal", "GetChangeBigGoalInfo", {201, "title"}), Value("DragonSoulTask_GGtips"));
+  EXPECT_EQ(h.object_call("ChangeGoal", "GetChangeID", {82, 1}), Value(8201));
   for (const char* op : {"GetChangeGoalData", "GetChangeGoalInfo", "GetChangeGoalOtherData", "GetChangeTime",
                          "GetChangeInfoTrack", "GetChangeIndexTypeByID", "GetChangeIndexType",
                          "GetChangeActiveType"})

@@ -54,10 +54,11 @@ TEST(ActivityGoldEffect, SevenDaySavingsAndFruitMachineLayouts) {
                {
                    {{"bowenEffect", "delayPlayTime"}, 650},
                    {{1, "totalTime"}, 0},
-                   {{1, "count"}, 10},
+                   {{1, "count"}, 14},
                    {{9, "effectIndex"}, 3},
                    {{10, "effectIndex"}, 5},
-                   {{11, "effectIndex"}, {}},
+                   {{10, "beginOffsetY"}, 30},
+                   {{15, "effectIndex"}, {}},
                });
   expect_cases(h, "activity_gold_effect_GetFruitMoneyCfg",
                {
@@ -99,7 +100,8 @@ TEST(ActivityGoldEffect, EffectActionsAndTheirCounts) {
                    {{1, 7, "actionType"}, {}},
                    {{1, 0, "actionType"}, {}},
                    {{2, 4, "delayPlayTime"}, 530},
-                   {{3, 1, "count"}, {}},  // effects beyond the list: nothing, "count" included
+                   {{7, 1, "count"}, 6},
+                   {{8, 1, "count"}, {}},  // effects beyond the list: nothing, "count" included
                    {{8, 1, "actionType"}, {}},
                    {{0, 1, "count"}, {}},
                    {{1, 1}, {}},
@@ -107,21 +109,37 @@ TEST(ActivityGoldEffect, EffectActionsAndTheirCounts) {
                });
 }
 
-// Effect 2 is effect 1 with its fade-in, shrink and move 30 ms later.
-TEST(ActivityGoldEffect, EffectTwoShiftsThreeWaitsOfEffectOne) {
+// Effect 2 is effect 1 with its fade-in, shrink and move 30 ms later, and
+// every later effect is the one before it shifted the same way.
+TEST(ActivityGoldEffect, EachEffectShiftsThreeWaitsOfTheOneBefore) {
   TestHost h({kModule});
   const char* keys[] = {"actionType", "castTime", "delayPlayTime", "beginFade", "endFade", "beginScaleX",
                         "beginScaleY", "endScaleX", "endScaleY", "actionAcceType"};
-  for (std::int64_t a = 1; a <= 6; ++a) {
-    for (const char* k : keys) {
-      Value one = h("activity_gold_effect_GetEffectCfg", {1, a, k});
-      Value two = h("activity_gold_effect_GetEffectCfg", {2, a, k});
-      if (std::string_view(k) == "delayPlayTime" && (a == 1 || a == 3 || a == 4))
-        EXPECT_EQ(*two.whole(), *one.whole() + 30) << a;
-      else
-        EXPECT_EQ(two, one) << a << " " << k;
+  for (std::int64_t e = 2; e <= 7; ++e) {
+    SCOPED_TRACE(e);
+    ASSERT_EQ(h("activity_gold_effect_GetEffectCfg", {e, 1, "count"}), Value(6));
+    for (std::int64_t a = 1; a <= 6; ++a) {
+      for (const char* k : keys) {
+        Value before = h("activity_gold_effect_GetEffectCfg", {e - 1, a, k});
+        Value self = h("activity_gold_effect_GetEffectCfg", {e, a, k});
+        if (std::string_view(k) == "delayPlayTime" && (a == 1 || a == 3 || a == 4))
+          EXPECT_EQ(*self.whole(), *before.whole() + 30) << a;
+        else
+          EXPECT_EQ(self, before) << a << " " << k;
+      }
     }
   }
+}
+
+// The savings shower starts its coins where the achievement shower does.
+TEST(ActivityGoldEffect, SavingsCoinsStartAsTheAchievementCoins) {
+  TestHost h({kModule});
+  ASSERT_EQ(h("activity_gold_effect_GetSaveMoneyCfg", {1, "count"}),
+            h("activity_gold_effect_GetAchievementCfg", {1, "count"}));
+  for (std::int64_t c = 1; c <= 14; ++c)
+    for (const char* k : {"beginOffsetX", "beginOffsetY", "endPosX", "endPosY"})
+      EXPECT_EQ(h("activity_gold_effect_GetSaveMoneyCfg", {c, k}), h("activity_gold_effect_GetAchievementCfg", {c, k}))
+          << c << " " << k;
 }
 
 // Every coin of every layout plays an effect of 1 to 7 and flies to the
@@ -136,6 +154,7 @@ TEST(ActivityGoldEffect, CoinsNameEffectsOneToSeven) {
       ASSERT_TRUE(e) << op << " " << c;
       EXPECT_GE(*e, 1);
       EXPECT_LE(*e, 7);
+      EXPECT_EQ(h("activity_gold_effect_GetEffectCfg", {*e, 1, "count"}), Value(6));  // the effect is there
       EXPECT_EQ(h(op, {c, "endPosX"}), h(op, {1, "endPosX"}));
     }
   }

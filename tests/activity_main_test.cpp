@@ -104,6 +104,29 @@ TEST(ActivityMain, SubMenuRowsByIndexAndById) {
                 {{7}, {}}});
 }
 
+// Each game promotion page (a page with a go-to code) has a button that opens
+// the promotion window; the page's period key is the button's name key with
+// "_TIME" after it.
+TEST(ActivityMain, EveryGamePromotionPageHasItsButton) {
+  TestHost h({kModule});
+  int pages = 0;
+  for (std::int64_t menu = 0; menu <= 1001; ++menu) {
+    if (h("activity_main_GetSpreadActivityDlgInfo", {menu, "GoAction"}).is_nil()) continue;
+    ++pages;
+    SCOPED_TRACE(menu);
+    ASSERT_EQ(h("activity_main_GetSubMenuParamById", {menu, "id"}), Value(menu));
+    EXPECT_EQ(h("activity_main_GetSubMenuParamById", {menu, "winId"}), Value(3606));
+    EXPECT_EQ(h("activity_main_GetSubMenuParamById", {menu, "timetype"}), Value(2));
+    const std::string name(h("activity_main_GetSubMenuParamById", {menu, "name"}).text().value_or(""));
+    EXPECT_EQ(h("activity_main_GetSpreadActivityDlgInfo", {menu, "Time"}), Value(name + "_TIME"));
+  }
+  EXPECT_EQ(pages, 12);
+  // The first five rows keep their places.
+  std::vector<Value> first;
+  for (std::int64_t i = 1; i <= 5; ++i) first.push_back(h("activity_main_GetSubMenuParam", {i, "id"}));
+  EXPECT_EQ(first, (std::vector<Value>{7, 24, 9, 10, 11}));
+}
+
 TEST(ActivityMain, PromotionPagesBelongToOneActivityEach) {
   TestHost h({kModule});
   const std::int64_t pages[] = {9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 23, 1000, 1001};

@@ -11,12 +11,14 @@ constexpr const char* kModule = "ini/activity_task";
 
 TEST(ActivityTaskRewards, MissionSlotsOfTaskIds) {
   TestHost h({kModule});
-  for (std::int64_t activity : {1001, 1002, 1003}) {
+  std::set<std::int64_t> task_ids;
+  for (std::int64_t activity = 1001; activity <= 1013; ++activity) {
     SCOPED_TRACE(activity);
     for (std::int64_t slot = 1; slot <= 4; ++slot) {
       const std::string member = "Mission" + std::to_string(slot);
       Value id = h("activity_task_GetSpreadActivityInfo", {activity, member, "Id"});
       ASSERT_TRUE(id.whole());
+      EXPECT_TRUE(task_ids.insert(*id.whole()).second) << "a mission of two activities: " << json(id);
       EXPECT_EQ(h("activity_task_GetIndexBySpreadTaskId", {activity, id}), Value(slot));
       // Only the fourth mission is bound, to the pool task.
       EXPECT_EQ(h("activity_task_GetSpreadActivityInfo", {activity, member, "BindTask"}),
@@ -25,6 +27,8 @@ TEST(ActivityTaskRewards, MissionSlotsOfTaskIds) {
     // The pool task's id is no mission id.
     Value pool = h("activity_task_GetSpreadActivityInfo", {activity, "PoolTask", "Id"});
     EXPECT_TRUE(h("activity_task_GetIndexBySpreadTaskId", {activity, pool}).is_nil());
+    EXPECT_TRUE(task_ids.insert(*pool.whole()).second);
+    EXPECT_EQ(h("activity_task_GetSpreadActivityInfo", {activity, "PoolTask", "Rate"}), Value(100));
   }
   expect_cases(h, "activity_task_GetIndexBySpreadTaskId",
                {{{1001, 10004}, 4},
@@ -34,7 +38,9 @@ TEST(ActivityTaskRewards, MissionSlotsOfTaskIds) {
                 {{1001, 10006}, {}},  // a mission of another activity
                 {{1001}, {}},
                 {{999, 10001}, 0},
-                {{1004, 10001}, 0},
+                {{1004, 10001}, {}},
+                {{1013, 10064}, 4},
+                {{1014, 10066}, 0},
                 {{{}, 10001}, 0},
                 {{"1001", 10001}, 0}});
 }
@@ -57,12 +63,20 @@ TEST(ActivityTaskRewards, MissionFields) {
                 {{999, "Mission1", "Id"}, {}}});
 }
 
-// The missions' activities are promotion pages of the activity panel, and
-// their tip rewards have rows in the reward display table.
+// Every promotion page of the activity panel has its activity's missions,
+// and their tip rewards have rows in the reward display table.
 TEST(ActivityTaskRewards, MissionsMeetThePanelAndTheRewardDisplay) {
   TestHost h({kModule, "ini/activity_main", "ini/itemcfg"});
   const Value default_icon = h("ItemCfg_GetCfg", {999999, "icon"});
-  for (std::int64_t activity : {1001, 1002, 1003}) {
+  std::set<std::int64_t> page_activities;
+  for (std::int64_t menu = 0; menu <= 1001; ++menu) {
+    Value activity = h("activity_main_GetSpreadActivityDlgInfo", {menu, "ActivityId"});
+    if (activity.is_nil()) continue;
+    page_activities.insert(*activity.whole());
+    EXPECT_TRUE(h("activity_task_GetSpreadActivityInfo", {activity, "PoolTask", "Id"}).whole()) << menu;
+  }
+  EXPECT_EQ(page_activities.size(), 13u);
+  for (std::int64_t activity : page_activities) {
     Value menu = h("activity_main_GetSpreadActivitySubMenuTypeByActivityId", {activity});
     EXPECT_NE(menu, Value(0)) << activity;
     EXPECT_EQ(h("activity_main_GetSpreadActivityDlgInfo", {menu, "ActivityId"}), Value(activity));

@@ -20,6 +20,7 @@ TEST(ActivityTask, TaskLookupByTypeLooksOnlyInThatTypesList) {
                    {{3, 112}, false},
                    {{1000, 9001}, true},  // achievement
                    {{1000, 100}, false},
+                   {{1000, 9012}, true},  // the social-network task is an achievement task
                    {{1001, 8901}, true},  // seven-day 8901 to 8907
                    {{1001, 8907}, true},
                    {{1001, 8908}, false},
@@ -48,7 +49,7 @@ TEST(ActivityTask, TaskLookupByTypeLooksOnlyInThatTypesList) {
 TEST(ActivityTask, MembershipTests) {
   TestHost h({kModule});
   expect_cases(h, "activity_task_IsAchievementTask",
-               {{{9001}, true}, {{9007}, true}, {{8901}, false}, {{kNone}, false}, {{"9001"}, false}});
+               {{{9001}, true}, {{9007}, true}, {{9012}, true}, {{8901}, false}, {{kNone}, false}, {{"9001"}, false}});
   expect_cases(h, "activity_task_IsSeventDayTask",
                {{{8901}, true}, {{8907}, true}, {{6}, false}, {{0}, false}, {{kNone}, false}});
   expect_cases(h, "activity_task_IsTexasFBTask", {{{9012}, true}, {{9012.0}, true}, {{9011}, false}, {{kNone}, false}});
@@ -83,6 +84,29 @@ TEST(ActivityTask, DailyPageWalk) {
   ASSERT_EQ(h("activity_task_GetDailyPrograssPointInfo", {1, "MaxPoint"}), Value(4));
   for (std::int64_t box = 1; box <= 4; ++box)
     EXPECT_EQ(h("activity_task_GetDailyPrograssPointInfo", {box, "TaskNum"}), Value(2 * box));
+}
+
+// Every daily row as the task table gives it: reward template, target,
+// go-to window and sub-package check.
+TEST(ActivityTask, DailyTaskRows) {
+  TestHost h({kModule});
+  struct Row {
+    std::int64_t task, award_item, max_value, fun_id, checkpack;
+  };
+  const Row rows[] = {
+      {100, 4003, 2, 20000 + 3449, 1003},      {101, 4004, 5, 20000 + 3449, 1003},
+      {102, 4003, 1, 20000 + 3449, 1003},      {103, 4004, 3, 20000 + 3449, 1003},
+      {104, 4003, 40000, 20000 + 3449, 1003},  {105, 4004, 100000, 20000 + 3449, 1003},
+      {106, 4003, 5, 20000 + 1237, 0},         {107, 4004, 10, 20000 + 1237, 0},
+      {108, 4003, 40000, 20000 + 1237, 0},     {109, 4004, 100000, 20000 + 1237, 0},
+      {110, 4003, 10, 20000 + 1237, 0},        {111, 4004, 20, 20000 + 1237, 0},
+  };
+  for (const Row& r : rows)
+    expect_cases(h, "activity_task_GetDailyTaskInfo",
+                 {{{r.task, "AwardItem"}, r.award_item},
+                  {{r.task, "MaxValue"}, r.max_value},
+                  {{r.task, "FunId"}, r.fun_id},
+                  {{r.task, "checkpack"}, r.checkpack}});
 }
 
 TEST(ActivityTask, DailyGettersAnswerZeroWhenMissing) {
@@ -129,8 +153,7 @@ TEST(ActivityTask, RowGetters) {
                 {{8901, "taskId"}, kNone},
                 {{kNone, "des"}, kNone},
                 {{9001, kNone}, kNone}});
-  EXPECT_EQ(h("activity_task_GetAchievementTaskCount"), Value(7));
-  for (const auto& args : std::vector<std::vector<Value>>{{}, {1, 2}, {"x", kNone}})
+    for (const auto& args : std::vector<std::vector<Value>>{{}, {1, 2}, {"x", kNone}})
     EXPECT_EQ(*h.host.call("activity_task_GetAchievementFirstTask", Args(args)), Value(9001));
 
   expect_cases(h, "activity_task_GetSeventDayTaskCfg",
@@ -188,6 +211,63 @@ TEST(ActivityTask, RowGetters) {
                 {{kNone}, kNone}});
 }
 
+// The achievement list from its first task: ids run on without a gap, every
+// row has the form of the first ones (its own description key, the chip,
+// quick match of new Texas Normal), the parameter is a count and the reward
+// a coin amount written with thousands separators, rewards never fall, and
+// 9012 is the one task with the social-network guide page.
+// A whole number written with thousands separators ("7", "1,000"); its value.
+std::optional<std::int64_t> amount_text(std::string_view t) {
+  std::int64_t v = 0;
+  std::size_t digits = 0;  // digits since the last separator
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == ',') {
+      if (i == 0 || (digits != 3 && v >= 1000) || (v < 1000 && digits > 3)) return std::nullopt;
+      digits = 0;
+      continue;
+    }
+    if (t[i] < '0' || t[i] > '9' || (i == 0 && t[i] == '0')) return std::nullopt;
+    v = v * 10 + (t[i] - '0');
+    ++digits;
+  }
+  const bool grouped = t.find(',') != std::string_view::npos;
+  if (t.empty() || (grouped ? digits != 3 : digits > 3)) return std::nullopt;
+  return v;
+}
+
+TEST(ActivityTask, AchievementRowsFollowTheirForm) {
+  TestHost h({kModule});
+  for (const char* bad : {"", "1000", "1,00", ",100", "01", "1,0000", "12,34,567"})
+    EXPECT_FALSE(amount_text(bad)) << bad;
+  EXPECT_EQ(amount_text("1,234,567"), 1234567);
+  Value count = h("activity_task_GetAchievementTaskCount");
+  ASSERT_TRUE(count.whole());
+  ASSERT_GE(*count.whole(), 12);  // up to 9012 at least
+  const std::int64_t first = *h("activity_task_GetAchievementFirstTask").whole();
+  std::int64_t last_reward = 0;
+  int fb_tasks = 0;
+  for (std::int64_t id = first; id < first + *count.whole(); ++id) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(h("activity_task_IsAchievementTask", {id}), Value(true));
+    EXPECT_EQ(h("activity_task_GetTaskInfoCfg", {id, "taskId"}), Value(id));
+    EXPECT_EQ(h("activity_task_GetTaskInfoCfg", {id, "des"}),
+              Value("STR_PROCESS_TASK_TYPE_ACHEVEMENTASK_" + std::to_string(id)));
+    EXPECT_EQ(h("activity_task_GetTaskInfoCfg", {id, "moneyIcon"}), Value("vlmtongyong_cmpic"));
+    EXPECT_EQ(h("activity_task_GetTaskInfoCfg", {id, "funId"}), Value(106));
+    const std::string param(*h("activity_task_GetTaskInfoCfg", {id, "des_param"}).text());
+    const std::string reward(*h("activity_task_GetTaskInfoCfg", {id, "moneyDes"}).text());
+    EXPECT_TRUE(amount_text(param)) << param;
+    const auto coins = amount_text(reward);
+    ASSERT_TRUE(coins) << reward;
+    EXPECT_GE(*coins, last_reward);
+    last_reward = *coins;
+    if (h("activity_task_IsTexasFBTask", {id}) == Value(true)) ++fb_tasks;
+  }
+  EXPECT_EQ(first, 9001);
+  EXPECT_EQ(fb_tasks, 1);
+  EXPECT_EQ(h("activity_task_IsAchievementTask", {first + *count.whole()}), Value(false));
+}
+
 TEST(ActivityTask, TrophyLevelsAndTypes) {
   TestHost h({kModule});
   expect_cases(h, "activity_task_GetInfoByTypeAndLevel",
@@ -198,22 +278,35 @@ TEST(ActivityTask, TrophyLevelsAndTypes) {
                 {{2, 0, "id"}, 100},
                 {{3, 6, "id"}, 206},
                 {{3, 5, "num"}, 35},
+                {{3, 7, "id"}, 207},
+                {{3, 12, "num"}, 999},
                 {{1, 13, "id"}, kNone},
-                {{3, 7, "id"}, kNone},
+                {{3, 13, "id"}, kNone},
                 {{4, 0, "id"}, kNone},
                 {{"1", 0, "id"}, kNone},  // the text form of a type finds no row
                 {{1.0, 0.0, "id"}, 13},
                 {{1, kNone, "id"}, kNone},
                 {{1, 0, kNone}, kNone}});
+  // Types 1 to 3 have levels 0 to 12 at the same counts by level.
+  const std::int64_t counts[] = {2, 2, 5, 10, 20, 35, 50, 90, 150, 250, 450, 700, 999};
+  for (std::int64_t type = 1; type <= 3; ++type)
+    for (std::int64_t level = 0; level <= 12; ++level)
+      EXPECT_EQ(h("activity_task_GetInfoByTypeAndLevel", {type, level, "num"}), Value(counts[level]))
+          << type << " " << level;
   // Every level row repeats its key and is found again by its type and level.
-  for (std::int64_t id : {1, 12, 13, 100, 112, 200, 206}) {
+  for (std::int64_t id : {1, 12, 13, 100, 112, 200, 206, 207, 212}) {
     Value type = h("activity_task_GetTrophyTaskCfg", {id, "typeid"});
     Value level = h("activity_task_GetTrophyTaskCfg", {id, "level"});
     EXPECT_EQ(h("activity_task_GetTrophyTaskCfg", {id, "id"}), Value(id));
     EXPECT_EQ(h("activity_task_GetInfoByTypeAndLevel", {type, level, "id"}), Value(id));
   }
   expect_cases(h, "activity_task_GetTrophyTaskCfg",
-               {{{13, "level"}, 0}, {{13, "num"}, 2}, {{112, "num"}, 999}, {{0, "id"}, kNone}, {{207, "id"}, kNone}});
+               {{{13, "level"}, 0},
+                {{13, "num"}, 2},
+                {{112, "num"}, 999},
+                {{209, "num"}, 250},
+                {{0, "id"}, kNone},
+                {{213, "id"}, kNone}});
   expect_cases(h, "activity_task_GetTrophyTypeCfg",
                {{{0, "StandTime"}, "2500"},  // texts, also for the numbers
                 {{0, "ExsitTime"}, "3000"},

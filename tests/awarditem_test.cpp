@@ -41,6 +41,45 @@ TEST(AwardItem, ItemsAnswerIdOrCountAndNothingOffThePath) {
         << json(c.id) << " " << json(c.index) << " " << json(c.key);
 }
 
+// Every template holds reward display ids with rows of their own (not the
+// default row) and positive counts.
+TEST(AwardItem, EveryTemplateShowsRewardsThatHaveDisplayRows) {
+  TestHost h({"ini/awarditem", "ini/itemcfg"});
+  int templates = 0;
+  for (std::int64_t t = 1; t <= 10000; ++t) {
+    auto n = h("awarditem_GetAwardItemCount", {t}).whole().value_or(0);
+    if (n == 0) continue;
+    ++templates;
+    for (std::int64_t i = 1; i <= n; ++i) {
+      const Value id = h("awarditem_GetAwardItem", {t, i, "id"});
+      EXPECT_NE(h("ItemCfg_GetCfg", {id, "desc"}), Value()) << t << " " << i << " " << json(id);
+      EXPECT_GT(h("awarditem_GetAwardItem", {t, i, "count"}).whole().value_or(0), 0) << t << " " << i;
+    }
+  }
+  EXPECT_GT(templates, 34);
+}
+
+// The templates other modules name resolve: each ladder level's reward, and
+// each sign-in day's, whose coins are the gold the sign-in window shows.
+TEST(AwardItem, TemplatesNamedByTheLadderAndTheSignInResolve) {
+  TestHost h({"ini/awarditem", "ini/boyitip", "ini/rewardinterfacemain"});
+  for (std::int64_t lev = 2; lev <= 31; ++lev)
+    EXPECT_GT(h("awarditem_GetAwardItemCount", {h("BoYiTip_GetDzLevCfg", {lev, "AwardId"})}).whole().value_or(0), 0)
+        << lev;
+  for (std::int64_t day = 1; day <= 7; ++day) {
+    for (std::int64_t cycle : {0, 1}) {
+      const Value t = h("RewardInterfaceMain_GetSevenDayRewardInfo", {day, cycle});
+      ASSERT_EQ(h("awarditem_GetAwardItemCount", {t}), Value(1)) << day << " " << cycle;
+      EXPECT_EQ(h("awarditem_GetAwardItem", {t, 1, "id"}), Value(4));
+      EXPECT_EQ(h("awarditem_GetAwardItem", {t, 1, "count"}),
+                h("RewardInterfaceMain_GetSevenDayDlgRewardMoneyInfo", {day, cycle}))
+          << day << " " << cycle;
+    }
+  }
+  for (std::int64_t t : {1004, 1010, 3007, 3028, 4003, 4006, 9002})
+    EXPECT_GT(h("awarditem_GetAwardItemCount", {t}).whole().value_or(0), 0) << t;
+}
+
 TEST(AwardItem, ReleaseDoesNothing) {
   TestHost h({"ini/awarditem"});
   EXPECT_EQ(h.host.module("ini/awarditem")->release, "awarditem_Unload");

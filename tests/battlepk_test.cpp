@@ -147,6 +147,9 @@ TEST(BattlePK, ObjectHoldsTheOperationsUnderShortNames) {
   TestHost h({kModule});
   EXPECT_EQ(h.object_call("BattlePK", "GetIndexByBattle", {451, 0}), Value(4));
   EXPECT_EQ(h.object_call("BattlePK", "GetBattleRangeByIndex", {2, ""}), Value("301-375 BP"));
+  // Names the host may look up that the module does not offer.
+  EXPECT_FALSE(h.has_op("BattlePK_GetRewardByBattle"));
+  EXPECT_TRUE(h.host.object("BattlePK")->get("GetBattleLevel").is_nil());
 }
 
 }  // namespace

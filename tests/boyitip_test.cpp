@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -67,6 +68,35 @@ TEST(BoYiTip, AmountLimitsReadRowThreeForALevelWithoutARow) {
                    {{1, 0, 0}, kNil},
                    {{250, 9, 0}, kNil},
                });
+}
+
+// Every level 1 to 249 has its own row: the limits never fall as the level
+// rises, levels 1 to 4 stand as given, and the top level's row is its own
+// (above row 3's, which a level without a row reads).
+TEST(BoYiTip, AmountLimitsOfEveryLevelNeverFallAsTheLevelRises) {
+  TestHost h({"ini/boyitip"});
+  for (std::int64_t game = 1; game <= 4; ++game) {
+    for (std::int64_t money = 0; money <= 1; ++money) {
+      SCOPED_TRACE(game * 10 + money);
+      const Value row3 = h("BoYiTip_GetBoYiGameCondition", {3, game, money});
+      std::int64_t last = 0;
+      for (std::int64_t lev = 1; lev <= 249; ++lev) {
+        auto limit = h("BoYiTip_GetBoYiGameCondition", {lev, game, money}).whole();
+        ASSERT_TRUE(limit) << lev;
+        EXPECT_GE(*limit, last) << lev;
+        if (lev <= 4) {
+          EXPECT_EQ(Value(*limit), row3) << lev;
+        }
+        last = *limit;
+      }
+      EXPECT_GT(last, row3.whole().value_or(0));
+      EXPECT_EQ(h("BoYiTip_GetBoYiGameCondition", {250, game, money}), row3);
+    }
+  }
+  expect_cases(h, "BoYiTip_GetBoYiGameCondition",
+               {{{19, 3, 0}, 5000000000}, {{20, 3, 0}, 10000000000}, {{249, 1, 1}, 20000000000}});
+  // The supplied rows carry no machine types: every level plays level 1's.
+  expect_cases(h, "BoYiTip_GetBoYiGameProbabilityType", {{{5, 1, 0}, 3}, {{249, 1, 1}, 3}, {{100, 2, 0}, kNil}});
 }
 
 TEST(BoYiTip, SlotMachineTypeFallsBackToLevelOnesEntry) {
@@ -247,6 +277,52 @@ TEST(BoYiTip, BadgeBandsAndShownLevel) {
                });
 }
 
+// The badge rows: the thirteen given rows, and the rule they follow over
+// rows 1 to 100 (nine levels to a badge, three to a background, stars 1 to
+// 3); the bands 101 and 151 have badges of their own and show no stars.
+TEST(BoYiTip, BadgeRowsFollowTheGivenRowsUpToOneHundredAndTheBands) {
+  TestHost h({"ini/boyitip"});
+  const char* kComp = "ui://ui_gerenxinxi/com_grxxtubiao";
+  struct Given {
+    int first, last, badge, background;
+  } given[] = {{1, 3, 1, 1}, {4, 6, 1, 2}, {7, 9, 1, 3}, {10, 12, 2, 1}, {13, 13, 2, 2}};
+  for (const Given& g : given) {
+    for (int lev = g.first; lev <= g.last; ++lev) {
+      EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "compName"}), Value(kComp + std::to_string(g.badge))) << lev;
+      EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "bgAni"}),
+                Value("boyidengji_t" + std::to_string(g.badge) + "lv" + std::to_string(g.background) + "pic"))
+          << lev;
+      EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "starCount"}), Value(lev - g.first + 1)) << lev;
+    }
+  }
+  std::set<std::string> backgrounds, badges;
+  for (int lev = 1; lev <= 100; ++lev) {
+    const Value stars = h("BoYiTip_GetBoYiLevelUICfg", {lev, "starCount"});
+    EXPECT_EQ(stars, Value((lev - 1) % 3 + 1)) << lev;
+    const Value bg = h("BoYiTip_GetBoYiLevelUICfg", {lev, "bgAni"});
+    const Value comp = h("BoYiTip_GetBoYiLevelUICfg", {lev, "compName"});
+    ASSERT_TRUE(bg.text() && comp.text()) << lev;
+    backgrounds.insert(std::string(*bg.text()));
+    badges.insert(std::string(*comp.text()));
+    // A new background starts with one star, a new badge with its first background.
+    if (lev > 1 && stars == Value(1)) {
+      EXPECT_NE(bg, h("BoYiTip_GetBoYiLevelUICfg", {lev - 1, "bgAni"})) << lev;
+    }
+  }
+  EXPECT_EQ(backgrounds.size(), 34u);  // 100 levels, three to a background
+  EXPECT_EQ(badges.size(), 12u);
+  expect_cases(h, "BoYiTip_GetBoYiLevelUICfg",
+               {
+                   {{100, "compName"}, std::string(kComp) + "12"},
+                   {{101, "compName"}, std::string(kComp) + "13"},
+                   {{150, "bgAni"}, "boyidengji_t13lv1pic"},
+                   {{151, "compName"}, std::string(kComp) + "14"},
+                   {{249, "bgAni"}, "boyidengji_t14lv1pic"},
+                   {{120, "starCount"}, 0},
+                   {{1000, "starCount"}, 0},
+               });
+}
+
 TEST(BoYiTip, LadderFieldsAndCumulativeExperience) {
   TestHost h({"ini/boyitip"});
   expect_cases(h, "BoYiTip_GetDzLevCfg",
@@ -270,6 +346,62 @@ TEST(BoYiTip, LadderFieldsAndCumulativeExperience) {
   // Above the top the level counts as 31, whatever row 31 holds.
   EXPECT_EQ(h("BoYiTip_GetBoYiLevTotalMaxExp", {40}), h("BoYiTip_GetBoYiLevTotalMaxExp", {31}));
   EXPECT_EQ(h("BoYiTip_GetBoYiLevTotalMaxExp", {INT64_MAX}), h("BoYiTip_GetBoYiLevTotalMaxExp", {31}));
+}
+
+// The ladder's rules over all 31 rows: cumulative experience rises, tiers
+// 1 to 8 follow each other with small levels 1, 2, ... (at most V), every
+// level but the first pays a template of its own, and a tier-up task stands
+// only on a tier's first level, once, at a valid blind class.
+TEST(BoYiTip, LadderRowsOneToThirtyOneFollowTheLadderRules) {
+  TestHost h({"ini/boyitip"});
+  std::int64_t last_exp = 0, last_tier = 0, last_small = 0;
+  std::set<std::int64_t> awards, tiers;
+  for (std::int64_t lev = 1; lev <= 31; ++lev) {
+    SCOPED_TRACE(lev);
+    auto exp = h("BoYiTip_GetDzLevCfg", {lev, "Exp"}).whole();
+    auto tier = h("BoYiTip_GetDzLevCfg", {lev, "BigLev"}).whole();
+    auto small = h("BoYiTip_GetDzLevCfg", {lev, "SmallLev"}).whole();
+    ASSERT_TRUE(exp && tier && small);
+    EXPECT_GT(*exp, last_exp);
+    EXPECT_EQ(h("BoYiTip_GetBoYiLevTotalMaxExp", {lev}), Value(*exp));
+    if (*tier == last_tier) {
+      EXPECT_EQ(*small, last_small + 1);
+    } else {
+      EXPECT_EQ(*tier, last_tier + 1);
+      EXPECT_EQ(*small, 1);
+    }
+    EXPECT_LE(*small, 5);
+    EXPECT_NE(h("BoYiTip_GetSmallLevStaCfg", {*small}), kNil);
+    const Value award = h("BoYiTip_GetDzLevCfg", {lev, "AwardId"});
+    if (lev == 1) {
+      EXPECT_EQ(award, kNil);
+    } else {
+      ASSERT_TRUE(award.whole());
+      EXPECT_TRUE(awards.insert(*award.whole()).second) << "one template per level";
+    }
+    const Value task = h("BoYiTip_GetDzLevCfg", {lev, "Task"});
+    if (!task.is_nil()) {
+      EXPECT_EQ(*small, 1) << "a tier-up task opens its tier";
+      EXPECT_EQ(task.text().value_or("").substr(0, 16), "STR_LEVELUP_TASK");
+      EXPECT_EQ(h("BoYiTip_GetDzLevCfg", {lev, "TaskNum"}), Value(1));
+      auto cls = h("BoYiTip_GetDzLevCfg", {lev, "TaskBlindsType"}).whole();
+      ASSERT_TRUE(cls);
+      EXPECT_TRUE(*cls >= 1 && *cls <= 8);
+    } else {
+      EXPECT_EQ(h("BoYiTip_GetDzLevCfg", {lev, "TaskNum"}), kNil);
+      EXPECT_EQ(h("BoYiTip_GetDzLevCfg", {lev, "TaskBlindsType"}), kNil);
+    }
+    last_exp = *exp;
+    last_tier = *tier;
+    last_small = *small;
+    tiers.insert(*tier);
+  }
+  EXPECT_EQ(tiers.size(), 8u);
+  EXPECT_EQ(last_tier, 8);
+  EXPECT_EQ(h("BoYiTip_GetDzLevCfg", {32, "Exp"}), kNil);
+  // Above the top the level counts as 31: a value, not the missing row's 0.
+  EXPECT_EQ(h("BoYiTip_GetBoYiLevTotalMaxExp", {40}), h("BoYiTip_GetDzLevCfg", {31, "Exp"}));
+  EXPECT_NE(h("BoYiTip_GetBoYiLevTotalMaxExp", {40}), Value(0));
 }
 
 TEST(BoYiTip, TierAndSmallLevelPictures) {

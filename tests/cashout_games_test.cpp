@@ -152,8 +152,45 @@ TEST_F(CashOutGame, OneMineStepsPayNinetySevenPercentOfTheFairMultiplier) {
              {{1, 25, "rate"}, {}},
              {{1, 0, "rate"}, {}},
              {{1, 1, "size"}, {}},
-             {{2, 1, "rate"}, {}},  // no row for two mines
              {{{}, 1, "rate"}, {}},
+         });
+}
+
+// Every mine count 1 to 24 has one step per safe cell, each 97% of the fair
+// multiplier C(25, k) / C(25 - m, k) cut to hundredths.
+TEST_F(CashOutGame, EveryMineCountPaysNinetySevenPercentOfTheFairMultiplier) {
+  Value rows = field("mines", "BetRate");
+  for (std::int64_t m = 1; m <= 24; ++m) {
+    Value steps = rows[m];
+    ASSERT_EQ(steps.table()->length(), 25 - m) << m;
+    double fair = 1;
+    for (std::int64_t k = 1; k <= 25 - m; ++k) {
+      fair *= double(25 - k + 1) / double(25 - m - k + 1);  // the chance to survive k sweeps, inverted
+      double rate = *steps[k]["rate"].number();
+      EXPECT_LE(rate, 0.97 * fair * (1 + 1e-12)) << m << " " << k;
+      EXPECT_GT(rate, 0.97 * fair - 0.01) << m << " " << k;
+      EXPECT_EQ(steps[k]["fontsize"], Value(22)) << m << " " << k;
+      if (k > 1) {
+        EXPECT_GT(rate, *steps[k - 1]["rate"].number()) << m << " " << k;
+      }
+      if (m > 1) {
+        EXPECT_GE(rate, *rows[m - 1][k]["rate"].number()) << m << " " << k;
+      }
+    }
+  }
+  EXPECT_TRUE(rows[25].is_nil());  // a board of mines only has no safe cell
+  expect("mines", "GetBetRateInfo",
+         {
+             {{2, 1, "rate"}, "1.05"},      // 0.97 x 25 / 23
+             {{2, 23, "rate"}, "291.00"},   // 0.97 x 300
+             {{24, 1, "rate"}, "24.25"},    // 0.97 x 25
+             {{3, 22, "rate"}, "2231.00"},  // 0.97 x 2300
+             {{12, 13, "rate"}, "5044291"},  // 0.97 x 5200300
+             {{2, 24, "rate"}, {}},
+             {{24, 2, "rate"}, {}},
+             {{25, 1, "rate"}, {}},
+             {{0, 1, "rate"}, {}},
+             {{3, 1, "fontsize"}, 22},
          });
 }
 

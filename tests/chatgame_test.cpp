@@ -56,6 +56,21 @@ TEST(ChatGame, SlotMachineEntryHoldsOneRecordPerStyle) {
 
 TEST(ChatGame, SlotMachineButtonByNpcStyle) {
   TestHost h({kModule});
+  // Every slot-machine NPC id reads the whole record of its style.
+  struct Style {
+    std::int64_t x, y, w, hgt;
+    const char* ani;
+  } styles[] = {{10090, 650, 76, 72, "slotssl_ltbtn"}, {10015, 590, 80, 80, "slotshd_ltbtn"},
+                {10015, 570, 80, 80, "slotshd_ltbtn"}};
+  const std::pair<std::int64_t, int> npcs[] = {{24400, 0}, {24401, 0}, {24403, 0}, {24773, 0}, {29352, 1},
+                                               {29354, 1}, {24774, 2}, {29356, 2}, {29358, 2}};
+  for (const auto& [npc, style] : npcs) {
+    const Style& st = styles[style];
+    const std::pair<const char*, Value> fields[] = {{"DefaultBtnX", st.x}, {"DefaultBtnY", st.y},
+                                                    {"DefaultBtnW", st.w}, {"DefaultBtnH", st.hgt},
+                                                    {"BtnAni", st.ani},   {"Base", 7}};
+    for (const auto& [field, want] : fields) EXPECT_EQ(h("ChatGame_GetSlotData", {npc, field}), want) << npc << " " << field;
+  }
   const Case cases[] = {
       {24774, "DefaultBtnX", 10015},  // style 2
       {24774, "DefaultBtnY", 570},

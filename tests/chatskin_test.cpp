@@ -17,8 +17,8 @@ TEST(ChatSkin, FieldsAnswerTheirValueOrATypedDefault) {
                    {{3, "Info"}, "STR_DLG_COLLECT_CHAT_INFO3"},
                    {{15, "ID"}, 15},
                    {{15, "Info"}, "STR_DLG_COLLECT_CHAT_INFO15"},
-                   {{15, "AniLeft"}, ""},
-                   {{15, "AniGame"}, 0},  // not a text field
+                   {{15, "Eff1Right"}, ""},
+                   {{15, "Eff1X"}, 0},
                    {{16, "AniRight"}, ""},
                    {{16, "ID"}, 0},
                    {{-1, "Info"}, ""},
@@ -27,6 +27,48 @@ TEST(ChatSkin, FieldsAnswerTheirValueOrATypedDefault) {
                    {{2, {}}, 0},
                });
   EXPECT_EQ(h("ChatSkin_GetChatSkinDataCount"), Value(16));
+}
+
+// Every skin follows the form of the first rows: its own bubble pictures,
+// a price in one of the two currencies (skin 0 has none), the least size 34
+// by 32 and the voice length 8; effects only where a barrage background has
+// them too (chat skin 4).
+TEST(ChatSkin, EverySkinFollowsTheFormOfTheGivenRows) {
+  TestHost h({"ini/chatskin"});
+  auto field = [&](std::int64_t i, const char* f) { return h("ChatSkin_GetChatSkinData", {i, f}); };
+  for (std::int64_t i = 0; i < 16; ++i) {
+    const std::string n = i == 0 ? "999" : std::to_string(i);
+    EXPECT_EQ(field(i, "ID"), Value(i));
+    EXPECT_EQ(field(i, "Info"), Value("STR_DLG_COLLECT_CHAT_INFO" + std::to_string(i)));
+    EXPECT_EQ(field(i, "AniLeft"), Value("liaotianfgui_qp" + n + "zuo")) << i;
+    EXPECT_EQ(field(i, "AniRight"), Value("liaotianfgui_qp" + n + "you")) << i;
+    EXPECT_TRUE(field(i, "AniGame").text().value_or("").starts_with("liaotianfgui_qp" + n + "zuo")) << i;
+    EXPECT_EQ(field(i, "MinimumWidth"), Value(34)) << i;
+    EXPECT_EQ(field(i, "MinimumiHeight"), Value(32)) << i;
+    EXPECT_EQ(field(i, "VoiceLen"), Value(8)) << i;
+    const auto on_sale = field(i, "IsOnSale").whole();
+    EXPECT_TRUE(on_sale == 0 || on_sale == 1) << i;
+    EXPECT_EQ(field(i, "FontColor").whole().value_or(0) >> 24, 0xff) << i;
+    if (i == 0) continue;
+    EXPECT_GT(field(i, "Money").whole().value_or(0), 0) << i;
+    const auto currency = field(i, "MoneyType").whole();
+    EXPECT_TRUE(currency == 0 || currency == 1) << i;
+    EXPECT_EQ(field(i, "PosX"), Value(65)) << i;
+    EXPECT_EQ(field(i, "PosY"), Value(20)) << i;
+    EXPECT_GT(field(i, "Width").whole().value_or(0), 0) << i;
+    EXPECT_GT(field(i, "Heigh").whole().value_or(0), 0) << i;
+    for (const char* eff : {"EffUpLine", "Eff1Left", "Eff3Right"}) {
+      const Value v = field(i, eff);
+      if (i == 4) {
+        EXPECT_TRUE(v.text().value_or("").starts_with("liaotian_qipao")) << eff;
+      } else {
+        EXPECT_EQ(v, Value("")) << i << " " << eff;
+      }
+    }
+  }
+  // Chat skin 4's bubble wears the effects of its barrage background (row 2).
+  for (const char* eff : {"EffUpLine", "EffDownLine", "Eff1Left", "Eff2Left", "Eff3Left"})
+    EXPECT_EQ(field(4, eff), h("ChatSkin_GetScreenChatSkinData", {2, eff})) << eff;
 }
 
 TEST(ChatSkin, BarrageBackgrounds) {

@@ -72,19 +72,25 @@ TEST(CompetitiveWeek, MissingOrNonNumericGroupingValueGivesTheFirstGroup) {
                });
 }
 
-TEST(CompetitiveWeek, SharedBracketsMatchTheirBounds) {
-  // Each group's lower end is one above the upper end of the group below.
-  for (int g = 1; g <= 3; ++g)
-    EXPECT_EQ(contest::kBattlePowerLower[g], contest::kBattlePowerUpper[g - 1] + 1) << g;
-  for (int g = 1; g <= 4; ++g) {
-    EXPECT_EQ(contest::battle_power_bracket(double(contest::kBattlePowerLower[g - 1])), g);
-    if (g < 4) {
-      EXPECT_EQ(contest::battle_power_bracket(double(contest::kBattlePowerUpper[g - 1])), g);
-    }
-  }
-  EXPECT_EQ(contest::level_bracket(0), 1);
-  EXPECT_EQ(contest::level_bracket(99.999), 1);
-  EXPECT_EQ(contest::level_bracket(120), 3);
+// The shared brackets hold the bounds stated for them: battle power 1 up to
+// 300, 2 from 301 to 375, 3 from 376 to 450, 4 from 451; level 1 below 100,
+// 2 from 100 to 119, 3 from 120 to 129, 4 from 130.
+TEST(CompetitiveWeek, SharedBracketsHoldTheStatedBounds) {
+  struct Bound {
+    double value;
+    int group;
+  };
+  const Bound power[] = {{0, 1}, {300, 1}, {301, 2}, {375, 2}, {376, 3}, {450, 3}, {451, 4}, {1e9, 4}};
+  for (const Bound& b : power) EXPECT_EQ(contest::battle_power_bracket(b.value), b.group) << b.value;
+  const Bound level[] = {{1, 1}, {99, 1}, {100, 2}, {119, 2}, {120, 3}, {129, 3}, {130, 4}, {250, 4}};
+  for (const Bound& b : level) EXPECT_EQ(contest::level_bracket(b.value), b.group) << b.value;
+  // The group bounds other contest modules read.
+  EXPECT_EQ(std::vector<std::int64_t>(std::begin(contest::kBattlePowerLower), std::end(contest::kBattlePowerLower)),
+            (std::vector<std::int64_t>{0, 301, 376, 451}));
+  EXPECT_EQ(std::vector<std::int64_t>(std::begin(contest::kBattlePowerUpper), std::end(contest::kBattlePowerUpper)),
+            (std::vector<std::int64_t>{300, 375, 450}));
+  EXPECT_EQ(std::vector<std::int64_t>(std::begin(contest::kLevelBracketUpper), std::end(contest::kLevelBracketUpper)),
+            (std::vector<std::int64_t>{100, 120, 130}));
 }
 
 struct KindCase {
@@ -164,18 +170,56 @@ TEST(CompetitiveWeek, OldServerAwardsByContestGroupAndIndex) {
                });
 }
 
-// The "New" and "Fight" sets are not known: on those servers nothing answers,
-// even where the "Old" set has a row.
+// The kind is chosen at each call: "New" gives the "Old" awards, "Fight" the
+// same items as gifts.
 TEST(CompetitiveWeek, AwardsFollowTheServerKindAtEachCall) {
   TestHost h({"ini/userdata", kModule});
   EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "IdItem"}), Value(3314709));  // no type yet: "Old"
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "Monopoly"}), Value(0));
   h("UserData_SetServerType", {8});
-  EXPECT_EQ(h("CompetitiveWeek_GetAwardNum", {2, 1}), Value());
-  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "IdItem"}), Value());
-  h("UserData_ResetDynamicData");
   EXPECT_EQ(h("CompetitiveWeek_GetAwardNum", {2, 1}), Value(1));
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "IdItem"}), Value(3314709));
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "Monopoly"}), Value(0));
   h("UserData_SetServerType", {24});
-  EXPECT_EQ(h("CompetitiveWeek_GetAwardNum", {2, 1}), Value());
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "IdItem"}), Value(3314709));
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "Monopoly"}), Value(1));
+  h("UserData_ResetDynamicData");
+  EXPECT_EQ(h("CompetitiveWeek_GetAward", {2, 1, 0, "Monopoly"}), Value(0));
+}
+
+// On every kind, each contest with an award tip has its awards in all four
+// groups (count then each award, as the panel walks them); the qualifier and
+// the flag wars have none.
+TEST(CompetitiveWeek, EveryContestWithATipHasAwardsInEveryGroup) {
+  for (std::int64_t type : {0, 8, 16}) {
+    TestHost h({"ini/userdata", kModule});
+    h("UserData_SetServerType", {type});
+    SCOPED_TRACE(type);
+    for (std::int64_t act = 1; act <= 13; ++act) {
+      const bool has_tip = !h("CompetitiveWeek_GetAwardTip", {act}).is_nil();
+      for (std::int64_t group = 1; group <= 4; ++group) {
+        Value num = h("CompetitiveWeek_GetAwardNum", {act, group});
+        if (!has_tip) {
+          EXPECT_TRUE(num.is_nil()) << act;
+          continue;
+        }
+        ASSERT_TRUE(num.whole()) << act << " " << group;
+        ASSERT_GE(*num.whole(), 1);
+        ASSERT_LE(*num.whole(), 5);  // the icon layout's widest row
+        for (std::int64_t i = 0; i < *num.whole(); ++i) {
+          const std::int64_t item = h("CompetitiveWeek_GetAward", {act, group, i, "IdItem"}).whole().value_or(0);
+          EXPECT_GE(item, 100000);
+          EXPECT_LE(item, 9999999);
+          EXPECT_GE(h("CompetitiveWeek_GetAward", {act, group, i, "Num"}).whole().value_or(0), 1);
+          const Value mono = h("CompetitiveWeek_GetAward", {act, group, i, "Monopoly"});
+          EXPECT_TRUE(mono == Value(0) || mono == Value(1));
+          EXPECT_TRUE(h("CompetitiveWeek_GetPositionInfo", {num, i}).is_text());
+        }
+        EXPECT_TRUE(h("CompetitiveWeek_GetAward", {act, group, num, "IdItem"}).is_nil());
+      }
+      EXPECT_TRUE(h("CompetitiveWeek_GetAwardNum", {act, 5}).is_nil());
+    }
+  }
 }
 
 TEST(CompetitiveWeek, IconRectanglesTipsAndTitles) {

@@ -259,13 +259,40 @@ TEST(DominoScreen, QuickEmotionsGapleArtAndChatSides) {
 
 // --------------------------------------------------------------- lifecycle
 
-TEST(DominoModule, ObjectHoldsTheEntryPointsAndTheReservedNameStandsEmpty) {
+TEST(DominoModule, ObjectHoldsTheEntryPoints) {
   TestHost h({"ini/domino"});
   expect_object_matches_entry_points(h, "ini/domino", "Domino", "Domino_");
   EXPECT_EQ(h.host.module("ini/domino")->release, "Domino_Unload");
-  EXPECT_FALSE(h.has_op("Domino_GetDoAction"));
-  EXPECT_TRUE(h.host.object("Domino")->get("GetDoAction").is_nil());
-  EXPECT_EQ(h.host.module("ini/domino")->unbound, std::vector<std::string>{"Domino_GetDoAction"});
+  EXPECT_TRUE(h.has_op("Domino_GetDoAction"));
+  EXPECT_TRUE(h.host.object("Domino")->get("GetDoAction").is_op());
+  EXPECT_TRUE(h.host.module("ini/domino")->unbound.empty());
+}
+
+// One row per single betting action flag, in the qiuqiu table's form: the
+// background and string key name the action, no icon, a white font.
+TEST(DominoModule, ActionDisplayBySingleFlag) {
+  TestHost h({"ini/domino", "ini/qiuqiu"});
+  const std::pair<std::int64_t, const char*> actions[] = {{0x01, "raise"}, {0x02, "call"},  {0x04, "fold"},
+                                                          {0x08, "check"}, {0x10, "raise"}, {0x20, "allin"}};
+  for (auto [flag, name] : actions) {
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionBg"}), Value(std::string("domino_") + name + "bg")) << flag;
+    // The same string key as the qiuqiu table's.
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionType"}), h("QiuQiu_GetDoAction", {flag, "ActionType"})) << flag;
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionIcon"}), Value("")) << flag;
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionFontColor"}), Value(0xffffffffLL)) << flag;
+  }
+  expect_cases(h, "Domino_GetDoAction", {{{0x01, "ActionType"}, "STR_NEWEXAS_ACTION_RAISE"},
+                                         {{0x03, "ActionBg"}, ""},  // a combination of flags has no row
+                                         {{0x00, "ActionBg"}, ""},
+                                         {{0x40, "ActionBg"}, ""},
+                                         {{4.0, "ActionBg"}, "domino_foldbg"},
+                                         {{"4", "ActionBg"}, ""},
+                                         {{4, "actionbg"}, ""},
+                                         {{4}, ""},
+                                         {{}, ""}});
+  // The release leaves the action display.
+  EXPECT_TRUE(h.host.release("ini/domino"));
+  EXPECT_EQ(h("Domino_GetDoAction", {0x20, "ActionBg"}), Value("domino_allinbg"));
 }
 
 TEST(DominoModule, ReleaseDropsTheTableScreenDataAndThePublicList) {

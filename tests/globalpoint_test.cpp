@@ -1,4 +1,6 @@
 #include <limits>
+#include <set>
+#include <string>
 
 #include "support.hpp"
 
@@ -13,7 +15,7 @@ struct GlobalPoint : ::testing::Test {
 };
 
 // Band edges of every tier: whether a reward is due, the frame of item 1 and
-// the coins of item 2 (0 where no grade, and where the count is not known).
+// the coins of item 2 (0 where no grade).
 TEST_F(GlobalPoint, EligibilityAndBandEdgesPerTier) {
   struct Case {
     Value tier, rank;
@@ -25,10 +27,10 @@ TEST_F(GlobalPoint, EligibilityAndBandEdgesPerTier) {
       {0, 11, true, 41, 150000},    {0, 150, true, 41, 8000},    {0, 151, true, 41, 5000},
       {0, 200, true, 41, 5000},     {0, 201, false, 0, 0},       {1, 1, true, 44, 3000000},
       {1, 60, true, 45, 60000},     {1, 61, true, 45, 30000},    {1, 200, true, 45, 10000},
-      {1, 201, false, 0, 0},        {2, 1, true, 48, 0},         {2, 200, true, 49, 0},
-      {2, 201, false, 0, 0},        {3, 2, true, 51, 0},         {3, 120, true, 53, 0},
-      {3, 121, false, 0, 0},        {4, 3, true, 54, 0},         {4, 480, true, 57, 0},
-      {4, 481, false, 0, 0},        {5, 1, true, 60, 0},         {5, 110, true, 61, 0},
+      {1, 201, false, 0, 0},        {2, 1, true, 48, 8000000},   {2, 200, true, 49, 25000},
+      {2, 201, false, 0, 0},        {3, 2, true, 51, 16000000},  {3, 120, true, 53, 100000},
+      {3, 121, false, 0, 0},        {4, 3, true, 54, 30000000},  {4, 480, true, 57, 150000},
+      {4, 481, false, 0, 0},        {5, 1, true, 60, 120000000}, {5, 110, true, 61, 800000},
       {5, 111, false, 0, 0},        {6, 1, false, 0, 0},         {-1, 1, false, 0, 0},
       {1.0, 1.0, true, 44, 3000000}, {1, 1.5, false, 0, 0},      {"1", 1, false, 0, 0},
       {0, kMax, false, 0, 0},       {{}, 1, false, 0, 0},        {0, {}, false, 0, 0},
@@ -39,6 +41,52 @@ TEST_F(GlobalPoint, EligibilityAndBandEdgesPerTier) {
     EXPECT_EQ(h("GlobalPoint_GetReward", {kSeason, c.tier, c.rank, 1, "ItemType"}), Value(c.frame)) << what;
     EXPECT_EQ(h("GlobalPoint_GetReward", {kSeason, c.tier, c.rank, 2, "ItemCount"}), Value(c.coins)) << what;
   }
+}
+
+// Every grade row of every tier: a frame of the competition's own (a
+// reward display row, 38 to 61), four to a tier, and coins that fall with
+// the grade and rise with the tier.
+TEST_F(GlobalPoint, RewardRowsOfEveryTierFollowTheGradesAndTiers) {
+  TestHost items({"ini/itemcfg"});
+  // The first rank of each grade, by tier; 0 where the ladder has no such grade.
+  const std::int64_t first_ranks[6][12] = {
+      {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 101, 151}, {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 101, 151},
+      {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 101, 151}, {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 101, 0},
+      {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 101, 201}, {1, 2, 3, 4, 11, 21, 31, 41, 61, 81, 0, 0},
+  };
+  std::int64_t grade_counts[6] = {0};
+  std::set<std::int64_t> frames[6];
+  std::int64_t prev_tier_coins[12] = {0};
+  for (std::int64_t tier = 0; tier <= 5; ++tier) {
+    std::int64_t prev = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t g = 0; g < 12; ++g) {
+      const std::int64_t rank = first_ranks[tier][g];
+      if (rank == 0) continue;
+      EXPECT_EQ(h("GlobalPoint_IsHaveRankReward", {kSeason, rank, tier}), Value(true));
+      SCOPED_TRACE(tier * 1000 + rank);
+      ++grade_counts[tier];
+      EXPECT_EQ(h("GlobalPoint_GetRankReward", {kSeason, tier, rank, "amount"}), Value(2));
+      const Value frame = h("GlobalPoint_GetReward", {kSeason, tier, rank, 1, "ItemType"});
+      ASSERT_TRUE(frame.whole());
+      EXPECT_TRUE(*frame.whole() >= 38 && *frame.whole() <= 61);
+      const Value desc = items("ItemCfg_GetCfg", {frame, "desc"});
+      EXPECT_EQ(std::string(desc.text().value_or("")).substr(0, 23), "STR_PICTURE_FRAME_DESC_");
+      frames[tier].insert(*frame.whole());
+      EXPECT_EQ(h("GlobalPoint_GetReward", {kSeason, tier, rank, 1, "ItemCount"}), Value(1));
+      EXPECT_EQ(h("GlobalPoint_GetReward", {kSeason, tier, rank, 2, "ItemType"}), Value(4));
+      const std::int64_t coins = h("GlobalPoint_GetReward", {kSeason, tier, rank, 2, "ItemCount"}).whole().value_or(0);
+      EXPECT_GT(coins, 0);
+      EXPECT_LT(coins, prev);
+      EXPECT_GT(coins, prev_tier_coins[g]);
+      prev = coins;
+      prev_tier_coins[g] = coins;
+    }
+    EXPECT_EQ(frames[tier].size(), 4u);
+    for (std::int64_t other = 0; other < tier; ++other)
+      for (std::int64_t f : frames[tier]) EXPECT_FALSE(frames[other].count(f)) << tier << " " << f;
+  }
+  const std::int64_t want_grades[6] = {12, 12, 12, 11, 12, 10};
+  for (int tier = 0; tier <= 5; ++tier) EXPECT_EQ(grade_counts[tier], want_grades[tier]) << tier;
 }
 
 TEST_F(GlobalPoint, LastRewardRankIsTheLastRankWithAReward) {
@@ -72,7 +120,7 @@ TEST_F(GlobalPoint, RankRewardPaths) {
       {1, 1, "nothing", {}, {}, {}},
       {1, 1, {}, {}, {}, {}},
       {2, 1, "item", 1, "itemtype", 4},
-      {2, 1, "item", 1, "amount", {}},
+      {2, 1, "item", 1, "amount", 8000000},
       {1, {}, "amount", {}, {}, {}},
       {1, 0, "amount", {}, {}, {}},
       {6, 1, "amount", {}, {}, {}},
@@ -116,7 +164,10 @@ TEST_F(GlobalPoint, RiseKeepFallIconsAtBandEdges) {
       {2, 201, keep},  {2, 600, keep},    {2, 601, down},  {3, 120, up},     {3, 121, keep},
       {3, 400, keep},  {3, 401, down},    {4, 60, up},     {4, 61, keep},    {4, 320, keep},
       {4, 321, down},  {5, 1, keep},      {5, 50, keep},   {5, 51, down},    {6, 1, ""},
-      {-1, 1, ""},     {0, 0, ""},        {1, -5, ""},     {1, {}, ""},      {1, 1.5, ""},
+      // Ranks below 1 lie in the "at most" bands: they rise, but in tier 5,
+      // which has no rising band, they keep.
+      {0, 0, up},      {1, -5, up},       {4, INT64_MIN, up}, {5, 0, keep},  {5, -3, keep},
+      {-1, 1, ""},     {1, {}, ""},       {1, 1.5, ""},    {"1", 1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(h("GlobalPoint_GetRiseIcon", {kSeason, c.tier, c.rank}), Value(c.icon))

@@ -23,15 +23,16 @@ TEST(Help, ChiAttributeTipsFollowTheirLayout) {
   EXPECT_EQ(line_breaks(warrior), 34u);
   Value sort1 = h("Help_GetTip", {58801});
   EXPECT_EQ(line_breaks(sort1), 24u);
-  EXPECT_NE(sort1.text()->find("<color=0xff11f400>[Anti-break+Immunity]</color>\nAttributes: \nAppication: "),
+  EXPECT_NE(sort1.text()->find("<color=0xff11f400>[Anti-break+Immunity]</color>\nAttributes: Anti-break, Immunity\n"),
             std::string::npos);
 }
 
-// Each green heading opens a section of the four line beginnings; a blank
-// line separates the sections and the last one ends the text.
+// Each green heading opens a section of four lines, each a beginning and a
+// text; a blank line separates the sections and the last one ends the text.
 TEST(Help, SectionsFollowTheirHeadingsInOrder) {
   TestHost h({"ini/help"});
-  const std::string open = "<color=0xff11f400>", lines = "\nAttributes: \nAppication: \nAdvantage: \nDisadvantage: ";
+  const std::string open = "<color=0xff11f400>";
+  const std::string starts[] = {"Attributes: ", "Appication: ", "Advantage: ", "Disadvantage: "};
   struct Case {
     std::int64_t id;
     std::vector<std::string> headings;
@@ -51,12 +52,30 @@ TEST(Help, SectionsFollowTheirHeadingsInOrder) {
       ASSERT_NE(close, std::string_view::npos) << c.id;
       headings.emplace_back(text.substr(body, close - body));
       std::string_view rest = text.substr(close + 8);
-      ASSERT_TRUE(rest.starts_with(lines)) << c.id << " " << headings.back();
-      rest.remove_prefix(lines.size());
+      for (const std::string& start : starts) {
+        ASSERT_TRUE(rest.starts_with("\n" + start)) << c.id << " " << headings.back() << " " << start;
+        rest.remove_prefix(start.size() + 1);
+        const auto end = std::min(rest.find('\n'), rest.size());
+        EXPECT_GT(end, 0u) << c.id << " " << start << ": a line has a text";
+        EXPECT_EQ(rest.substr(0, end).find('<'), std::string_view::npos) << c.id << " " << start;
+        rest.remove_prefix(end);
+      }
       EXPECT_TRUE(rest.empty() || rest.starts_with("\n\n" + open)) << c.id << " " << headings.back();
     }
     EXPECT_EQ(headings, c.headings) << c.id;
   }
+}
+
+// Every profession family has its chi attribute tip, 588 x 100 + the
+// family; all but the Warrior's show the four combinations of sort 1.
+TEST(Help, EveryProfessionFamilyHasItsChiTip) {
+  TestHost h({"ini/help"});
+  const Value sort1 = h("Help_GetTip", {58801});
+  for (std::int64_t family : {4, 5, 6, 7, 8, 9, 13, 14, 16})
+    EXPECT_EQ(h("Help_GetTip", {58800 + family}), sort1) << family;
+  EXPECT_NE(h("Help_GetTip", {58802}), sort1);
+  for (std::int64_t none : {3, 10, 11, 12, 15, 17})
+    EXPECT_EQ(h("Help_GetTip", {58800 + none}), Value("")) << none;
 }
 
 TEST(Help, IdsWithoutARowAnswerTheEmptyText) {

@@ -193,17 +193,22 @@ TEST_F(HundredWeapons, BaseAndScreenSettingsAnswerStoredValuesBeforeDefaults) {
 
 TEST_F(HundredWeapons, RankingScreen) {
   expect_cases(h, "HundredWeapons_GetRankingList", {{{"ShowCount"}, 10}, {{1}, 410}, {{9}, 490}, {{10}, 0}, {{}, 0}});
-  // Buttons 1 to 9 name the kinds, each with its two request ids.
-  for (std::int64_t b = 1; b <= 9; ++b) {
-    Value type = h("HundredWeapons_GetRankingList", {b});
-    EXPECT_EQ(type, Value(kTypes[b - 1])) << b;
-    EXPECT_GT(*h("HundredWeapons_GetRankingListQuery", {type, "Rank"}).whole(), 120000000) << b;
+  // Buttons 1 to 9 name the kinds in the host's order.
+  for (std::int64_t b = 1; b <= 9; ++b) EXPECT_EQ(h("HundredWeapons_GetRankingList", {b}), Value(kTypes[b - 1])) << b;
+  // The two request ids of every list: the overall ranking and each kind.
+  struct Requests {
+    std::int64_t key, rank, role;
+  };
+  constexpr Requests kRequests[] = {
+      {0, 120000000, 2},   {410, 120000001, 3}, {420, 120000002, 4}, {430, 120000005, 7}, {440, 120000006, 8},
+      {450, 120000003, 5}, {460, 120000004, 6}, {480, 120000009, 11}, {481, 120000007, 9}, {490, 120000008, 10},
+  };
+  for (const Requests& r : kRequests) {
+    EXPECT_EQ(h("HundredWeapons_GetRankingListQuery", {r.key, "Rank"}), Value(r.rank)) << r.key;
+    EXPECT_EQ(h("HundredWeapons_GetRankingListQuery", {r.key, "Role"}), Value(r.role)) << r.key;
   }
   expect_cases(h, "HundredWeapons_GetRankingListQuery",
-               {{{480, "Rank"}, 120000009},
-                {{0, "Role"}, 2},
-                {{481, "Role"}, 9},
-                {{1, "Rank"}, 0},  // a button number is no record
+               {{{1, "Rank"}, 0},  // a button number is no record
                 {{"ShowCount", "Rank"}, 0},
                 {{470, "Rank"}, 0},
                 {{410, "Name"}, 0}});
@@ -226,13 +231,41 @@ TEST_F(HundredWeapons, SkillScreen) {
   expect_cases(h, "HundredWeapons_GetSkillTypeInfo",
                {{{1, "ani"}, ""},  // empty, not missing
                 {{1, "unlocknum"}, 1},
+                {{2, "unlocknum"}, 3},
+                {{2, "ani"}, "100Weapons_WZ_sanshenbian"},
+                {{3, "unlocknum"}, 5},
+                {{3, "ani"}, "100Weapons_WZ_wqgy"},
+                {{4, "unlocknum"}, 7},
+                {{4, "ani"}, "100Weapons_WZ_tjsb"},
                 {{5, "unlocknum"}, 9},
+                {{5, "ani"}, "100Weapons_WZ_wrgz"},
                 {{6, "ani"}, {}},
                 {{2, "img"}, {}}});
+  // Every combination's name section and GBK name.
   expect_cases(h, "HundredWeapons_GetSkillRecommendName",
-               {{{1, "text"}, "\xc7\xa7\xbe\xfc\xc6\xc6"},  // GBK 千军破
-                {{9, "img"}, "100Weapons_ZHpscq"},
-                {{10, "text"}, {}}});
+               {
+                   {{1, "img"}, "100Weapons_zhqjp"},
+                   {{1, "text"}, "\xc7\xa7\xbe\xfc\xc6\xc6"},  // 千军破
+                   {{2, "img"}, "100Weapons_ZHhts"},
+                   {{2, "text"}, "\xbb\xd8\xcc\xec\xca\xf5"},  // 回天术
+                   {{3, "img"}, "100Weapons_zhzwl"},
+                   {{3, "text"}, "\xd5\xf7\xcd\xf2\xc0\xef"},  // 征万里
+                   {{4, "img"}, "100Weapons_zhzqk"},
+                   {{4, "text"}, "\xd7\xaa\xc7\xac\xc0\xa4"},  // 转乾坤
+                   {{5, "img"}, "100Weapons_zhzwx"},
+                   {{5, "text"}, "\xd5\xbd\xce\xde\xcf\xde"},  // 战无限
+                   {{6, "img"}, "100Weapons_ZHhxck"},
+                   {{6, "text"}, "\xbb\xa2\xd0\xa5\xb3\xa4\xbf\xd5"},  // 虎啸长空
+                   {{7, "img"}, "100Weapons_zhqsjr"},
+                   {{7, "text"}, "\xc7\xa7\xc9\xcb\xbe\xf8\xc8\xd0"},  // 千伤绝刃
+                   {{8, "img"}, "100Weapons_zhtdwj"},
+                   {{8, "text"}, "\xcc\xec\xb5\xd8\xce\xde\xbc\xab"},  // 天地无极
+                   {{9, "img"}, "100Weapons_ZHpscq"},
+                   {{9, "text"}, "\xc6\xc6\xcb\xe9\xb2\xd4\xf1\xb7"},  // 破碎苍穹
+                   {{10, "text"}, {}},
+                   {{0, "img"}, {}},
+                   {{1, "ani"}, {}},
+               });
   expect_cases(h, "HundredWeapons_GetDummyInfo", {{{"ZoomPercent"}, 250}, {{"RotateX"}, -15}, {{"Zoom"}, {}}});
   expect_cases(h, "HundredWeapons_GetSelctWeaponEffect",
                {{{0, "x"}, 500}, {{4, "y"}, 330}, {{5, "x"}, {}}, {{0, "z"}, {}}});

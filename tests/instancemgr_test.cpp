@@ -1,7 +1,10 @@
 #include "ini/instancemgr.hpp"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
+#include "ini/profession.hpp"
 #include "support.hpp"
 
 namespace hall::test {
@@ -179,12 +182,36 @@ TEST(InstanceMgr, EquipmentResults) {
                                                      {{10491}, "Settlement_YsNan"},
                                                      {{10002}, "Settlement_YsNv"},
                                                      {{10492}, "Settlement_YsNv"},
+                                                     {{20001}, "Settlement_ZsNan"},
+                                                     {{90492}, "Settlement_DsNv"},
+                                                     {{160002}, "Settlement_TsmNv"},
+                                                     {{30001}, ""},  // no such family
                                                      {{10501}, ""},  // grade 50
                                                      {{10000}, ""},  // sex digit 0
                                                      {{10003}, ""},
                                                      {{1000}, ""},
                                                      {{"Mask"}, ""},
                                                      {{}, ""}});
+}
+
+// Every family's grades 0 to 49 have one male and one female background,
+// the same for all grades of the family and different between families.
+TEST(InstanceMgr, EveryFamilyHasItsResultBackgrounds) {
+  TestHost h({kModule});
+  std::set<std::string> seen;
+  for (std::int64_t family : profession::kFamilies) {
+    const Value male = h("InstanceMgr_GetEquipResultInfo", {family * 10000 + 1});
+    const Value female = h("InstanceMgr_GetEquipResultInfo", {family * 10000 + 2});
+    ASSERT_TRUE(male.is_text() && female.is_text()) << family;
+    EXPECT_TRUE(seen.insert(std::string(*male.text())).second) << family;
+    EXPECT_TRUE(seen.insert(std::string(*female.text())).second) << family;
+    for (std::int64_t lev = 0; lev <= 49; ++lev) {
+      const std::int64_t key = profession::make_profession(family, lev) * 10;
+      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 1}), male) << key;
+      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 2}), female) << key;
+      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key}), Value("")) << key;
+    }
+  }
 }
 
 TEST(InstanceMgr, TipScreens) {

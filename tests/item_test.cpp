@@ -30,6 +30,28 @@ TEST(Item, LookByBattlePowerBands) {
   EXPECT_TRUE(std::isnan(*h("Item_GetEquipShowByBattle", {std::nan(""), 400}).number()));
 }
 
+// Every class of the ladder at each band's edges: the row's three levels,
+// and a class between them without a row drawn by its own type.
+TEST(Item, LookLadderOfEveryClass) {
+  TestHost h({"ini/item"});
+  struct Row {
+    std::int64_t sort;
+    std::int64_t levels[3];  // from battle power 0, 230 and 340
+  } rows[] = {
+      {101, {0, 8, 23}}, {102, {0, 8, 23}}, {130, {0, 23, 8}}, {131, {0, 8, 23}},   {132, {0, 0, 0}},
+      {133, {0, 8, 23}}, {134, {0, 8, 23}}, {135, {0, 8, 23}}, {136, {0, 8, 23}},   {138, {23, 23, 23}},
+      {139, {0, 8, 23}},
+  };
+  const std::int64_t battles[][2] = {{0, 0}, {229, 0}, {230, 1}, {339, 1}, {340, 2}, {5000, 2}};
+  for (const Row& r : rows) {
+    for (const auto& [battle, band] : battles)
+      EXPECT_EQ(h("Item_GetEquipShowByBattle", {r.sort * 1000 + 456, battle}), Value(r.sort * 1000 + r.levels[band] * 10))
+          << r.sort << " " << battle;
+  }
+  for (std::int64_t type : {100999, 137456, 140000})
+    EXPECT_EQ(h("Item_GetEquipShowByBattle", {type, 340}), Value(type)) << type;
+}
+
 TEST(Item, MoneyCheckAnswersTheDefault) {
   TestHost h({"ini/item"});
   EXPECT_EQ(h("Item_GetMoneyCheck", {0, 7}), Value(7));

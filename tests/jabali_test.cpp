@@ -45,7 +45,16 @@ TEST(Jabali, LevelBands) {
                });
   expect_cases(h, "Jabali_GetUpgradeShowTime",
                {{{"TimeTips"}, 3000}, {{"TimeUse"}, 500}, {{"TimeUseCount"}, 3}, {{"TimeUseNum"}, 5},
-                {{"Effect"}, kNone}, {{0}, kNone}, {{kNone}, kNone}});
+                {{"Effect"}, kNone}, {{4}, kNone}, {{kNone}, kNone}});
+}
+
+TEST(Jabali, TimersShareTheBandTable) {
+  // The timers stand in the level-up table beside the bands, so a band index
+  // answers that band's record.
+  TestHost h({kModule});
+  EXPECT_EQ(json(h("Jabali_GetUpgradeShowTime", {0})), R"({"Effect":"Jabali_star1","ExpTime":5,"LevTime":50})");
+  EXPECT_EQ(json(h("Jabali_GetUpgradeShowTime", {3})), R"({"Effect":"Jabali_star7","ExpTime":1,"LevTime":1})");
+  EXPECT_EQ(h("Jabali_GetUpgradeShowTime", {2})["Effect"], Value("Jabali_star4-6"));
 }
 
 TEST(Jabali, CoatFieldsFallBackToTheDefaultRow) {
@@ -107,7 +116,15 @@ TEST(Jabali, PanelSettings) {
   TestHost h({kModule});
   expect_cases(h, "Jabali_GetJabaliLookFaceMount",
                {{{"EffectIntervalTime"}, 10000}, {{"LookX"}, 180}, {{"LookY"}, 345}, {{"LookScale"}, 105},
-                {{"Amount"}, 10}, {{"Default"}, kNone}, {{0}, kNone}});
+                {{"Amount"}, 10}, {{"Look"}, kNone}, {{11}, kNone}, {{kNone}, kNone}});
+  // One table holds the settings, the Default row and the coats.
+  EXPECT_EQ(json(h("Jabali_GetJabaliLookFaceMount", {"Default"})),
+            R"({"BattleOffX":-9,"BattleOffY":-7,"RuneBgOffX":-90,"RuneBgOffY":-80})");
+  EXPECT_EQ(json(h("Jabali_GetJabaliLookFaceMount", {0})),
+            R"({"BattleAni":"Jabali_1tailBattleBoxPic","BattleOffX":0,"BattleOffY":0,)"
+            R"("RuneBgAni":"","RuneBtnAni":"Fuwens_ZbfuwenPic"})");
+  EXPECT_EQ(h("Jabali_GetJabaliLookFaceMount", {1})["Look"], Value(46450));
+  EXPECT_EQ(h("Jabali_GetJabaliLookFaceMount", {10})["Name"], Value("STR_JABALI_COAT_NAME_CLOSE"));
   expect_cases(h, "Jabali_GetJabaliAttrData",
                {{{"ActiveColor"}, 4278255360},  // 0xFF00FF00 as a positive number
                 {{"UnActiveColor"}, 4294901760},

@@ -59,12 +59,23 @@ TEST(KittyBank, MoneyMissingToTheLimit) {
 TEST(KittyBank, LevelsAndPurchaseIndex) {
   TestHost h({"ini/kittybank"});
   EXPECT_EQ(h("KittyBank_GetMaxLev"), Value(8));
-  for (int level = 1; level <= 8; ++level) EXPECT_EQ(h("KittyBank_GetChargeIndex", {level}), Value(level + 22));
+  // Every level's limit, price and purchase index.
+  struct Level {
+    std::int64_t limit;
+    double cost;
+    std::int64_t index;
+  } levels[] = {
+      {7000000, 0.49, 23},    {14000000, 0.99, 24},   {70000000, 4.99, 25},    {140000000, 9.99, 26},
+      {280000000, 19.99, 27}, {700000000, 49.99, 28}, {1400000000, 99.99, 29}, {2800000000, 199.99, 30},
+  };
+  for (int level = 1; level <= 8; ++level) {
+    const Level& l = levels[level - 1];
+    EXPECT_EQ(h("KittyBank_GetBankInfo", {level, "moneylimit"}), Value(l.limit)) << level;
+    EXPECT_EQ(h("KittyBank_GetBankInfo", {level, "cost"}), Value(l.cost)) << level;
+    EXPECT_EQ(h("KittyBank_GetChargeIndex", {level}), Value(l.index)) << level;
+  }
   EXPECT_TRUE(h("KittyBank_GetChargeIndex", {9}).is_nil());
   EXPECT_TRUE(h("KittyBank_GetChargeIndex", {0}).is_nil());
-  EXPECT_EQ(h("KittyBank_GetBankInfo", {1, "moneylimit"}), Value(7000000));
-  EXPECT_EQ(h("KittyBank_GetBankInfo", {8, "cost"}), Value(199.99));
-  EXPECT_EQ(h("KittyBank_GetBankInfo", {1, "cost"}), Value(0.49));
   EXPECT_TRUE(h("KittyBank_GetBankInfo", {1, "level"}).is_nil());
   EXPECT_TRUE(h("KittyBank_GetBankInfo", {9, "cost"}).is_nil());
   EXPECT_TRUE(h("KittyBank_GetBankInfo", {1}).is_nil());

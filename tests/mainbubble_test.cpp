@@ -179,19 +179,25 @@ TEST_F(BubbleCfg, ResetAndReleaseForgetTheLastChoiceAndItsTime) {
   }
 }
 
-TEST_F(BubbleCfg, ATimeThatIsNoNumberDrawsNothing) {
+TEST_F(BubbleCfg, WithoutATimeATapOrEntryStillDrawsAndOnlyTheTimedPartsWait) {
   const Value times[] = {Value(), "1000", std::nan(""), std::numeric_limits<double>::infinity(), true};
   for (const Value& t : times) {
-    EXPECT_EQ(h("BubbleCfg_GetBubbleID", {1, t, 0, 0}), Value(0)) << json(t);
-    EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, t, 500, 0}), Value(0)) << json(t);
+    EXPECT_TRUE(kClick.count(h("BubbleCfg_GetBubbleID", {1, t, 0, 0}).whole().value_or(0))) << json(t);
+    EXPECT_TRUE(kEnter.count(h("BubbleCfg_GetBubbleID", {2, t, 0, 7}).whole().value_or(0))) << json(t);
+    EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, t, 500, 0}), Value(0)) << json(t);  // the pause needs a time
   }
-  // The last choice survives such a call: it still expires on time.
-  const std::int64_t id = pick(1, 1000);
+  // A time-less draw becomes the last choice; its time is the one kept before.
+  h("BubbleCfg_ResetBubbleData");
+  pick(1, 1000);
+  const std::int64_t id = pick(1, Value());
   ASSERT_TRUE(kClick.count(id));
-  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {1, Value(), 0, id}), Value(0));
-  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, Value(), 500, id}), Value(id));
+  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, Value(), 500, id}), Value(id));  // no time: no expiry
   EXPECT_EQ(pick(3, 6000, 500, id), id);
   EXPECT_EQ(pick(3, 6001, 500, id), 0);
+  // A stay-in-hall ask without a time finds an empty pool and forgets the choice.
+  const std::int64_t other = pick(1, 7000);
+  EXPECT_EQ(h("BubbleCfg_GetBubbleID", {3, Value(), 500, 0}), Value(0));
+  EXPECT_EQ(pick(3, 100000, 500, other), other);  // no longer the last choice: never expires
   // Huge times are compared soundly.
   h("BubbleCfg_ResetBubbleData");
   EXPECT_TRUE(kStayPoor.count(pick(3, 1e300, 500)));

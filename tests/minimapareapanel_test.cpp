@@ -1,5 +1,7 @@
 // The panel beside the minimap: button order, looks and the week-reward button.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "support.hpp"
 
@@ -53,11 +55,42 @@ TEST(MinimapAreaPanel, PanelDataAnswersTheRowElseTheDefaultOfTheFieldName) {
                    {{1, "Tip"}, 0},
                    {{1, "AniEffect"}, 0},
                    // A button without a row answers the same way.
-                   {{31, "ImgAni"}, ""},
-                   {{31, "DefaultShow"}, 1},
+                   {{32, "ImgAni"}, ""},
+                   {{32, "DefaultShow"}, 1},
+                   {{-1, "FGEffect"}, ""},
                    {{99, "CrossServer"}, 0},
                    {{{}, {}}, 0},
                });
+}
+
+// Every button id 0 to 31 has a look of the given form: its own image, the
+// overlay at 35, 0, a looped overlay effect wherever one is set; the order
+// holds only buttons that have looks.
+TEST(MinimapAreaPanel, EveryButtonHasALookOfTheGivenForm) {
+  TestHost h({kModule, "ini/video"});
+  auto field = [&](std::int64_t id, const char* f) { return h("MinimapAreaPanel_GetPanelData", {id, f}); };
+  std::set<std::string> images;
+  for (std::int64_t id = 0; id <= 31; ++id) {
+    const std::string image(field(id, "ImgAni").text().value_or(""));
+    EXPECT_TRUE(image.ends_with("Btn")) << id << " " << image;
+    images.insert(image);
+    EXPECT_EQ(field(id, "FGAniOffsetX"), Value(35)) << id;
+    EXPECT_EQ(field(id, "FGAniOffsetY"), Value(0)) << id;
+    if (field(id, "FGEffect") != Value("")) {
+      EXPECT_EQ(field(id, "FGEffectLoop"), Value(1)) << id;
+    }
+    const auto cross = field(id, "CrossServer").whole(), shown = field(id, "DefaultShow").whole();
+    EXPECT_TRUE(cross == 0 || cross == 1) << id;
+    EXPECT_TRUE(shown == 0 || shown == 1) << id;
+  }
+  EXPECT_EQ(images.size(), 32u);  // no two buttons share an image
+  for (std::int64_t pos = 0; pos < 19; ++pos) {
+    const Value id = h("MinimapAreaPanel_GetPanelKey", {pos});
+    EXPECT_NE(h("MinimapAreaPanel_GetPanelData", {id, "ImgAni"}), Value("")) << pos;
+  }
+  // The video button (12) wears the promotion video's button.
+  for (const char* f : {"ImgAni", "FGEffect", "FGEffectOffsetX", "FGEffectOffsetY"})
+    EXPECT_EQ(field(12, f), h("Video_GetVideoData", {1, f})) << f;
 }
 
 TEST(MinimapAreaPanel, WeekRewardShowsUpToItsLastDayOnANewServer) {

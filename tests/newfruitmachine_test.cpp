@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
+#include <string>
 
 #include "support.hpp"
 
@@ -80,16 +82,98 @@ TEST_F(NewFruitMachine, RandomSymbolDrawsALightSkippingElevenAndTwentyThree) {
   EXPECT_FALSE(call("GetIdRaffleIndex", {25.0}).is_nil());
 }
 
-// The lights' symbols are not held, so only the random symbol finds a light.
 TEST_F(NewFruitMachine, SymbolLookupsWithoutALightAnswerNothing) {
-  for (const Value& symbol : {Value(1), Value(24), Value(25), Value(0), Value(), Value("25")}) {
+  for (const Value& symbol : {Value(25), Value(0), Value(26), Value(-1), Value(), Value("1"), Value(24.5)}) {
     EXPECT_TRUE(call("GetIdRaffleIconRate", {symbol}).is_nil()) << json(symbol);
     EXPECT_TRUE(call("GetRaffleIconToBetId", {symbol}).is_nil()) << json(symbol);
     EXPECT_TRUE(call("GetRewardIdPlaySound", {symbol}).is_nil()) << json(symbol);
   }
-  for (const Value& symbol : {Value(0), Value(26), Value(), Value(24.5)})
+  for (const Value& symbol : {Value(0), Value(26), Value(), Value(24.5), Value("3")})
     EXPECT_TRUE(call("GetIdRaffleIndex", {symbol}).is_nil()) << json(symbol);
-  for (const Value& gold : {Value(true), Value(false), Value()}) EXPECT_EQ(call("GetIdPoolIndex", {1, gold}), Value(0));
+}
+
+// Every light is found again by its symbol id, pays a bet id 0 to 7 at most
+// its button's multiple, and every bet button is paid by some light at its
+// full multiple.
+TEST_F(NewFruitMachine, TwentyFourLightsFoundByTheirSymbols) {
+  Value lights = field("RaffleIcon");
+  Value buttons = field("BetIcon");
+  std::map<std::int64_t, std::int64_t> multiple;  // bet id -> BetRate
+  for (std::int64_t row = 1; row <= 8; ++row) multiple[*buttons[row]["id"].whole()] = *buttons[row]["BetRate"].whole();
+  std::set<std::int64_t> symbols, full;
+  std::int64_t count = 0;
+  for (const auto& [key, light] : lights.table()->entries()) {
+    ++count;
+    ASSERT_TRUE(key.whole()) << json(key);
+    Value id = light["id"];
+    ASSERT_TRUE(id.whole()) << json(light);
+    EXPECT_NE(*id.whole(), 25);
+    EXPECT_TRUE(symbols.insert(*id.whole()).second) << "symbol shared: " << json(id);
+    EXPECT_EQ(call("GetIdRaffleIndex", {id}), key);
+    EXPECT_EQ(call("GetIdRaffleIconRate", {id}), light["rate"]);
+    EXPECT_EQ(call("GetRaffleIconToBetId", {id}), light["beticon"]);
+    std::int64_t bet = *light["beticon"].whole();
+    ASSERT_TRUE(multiple.count(bet)) << json(light);
+    std::int64_t rate = *light["rate"].whole();
+    EXPECT_GT(rate, 0) << json(light);
+    EXPECT_LE(rate, multiple[bet]) << json(light);
+    if (rate == multiple[bet]) full.insert(bet);
+  }
+  EXPECT_EQ(count, 24);
+  for (std::int64_t light = 1; light <= 24; ++light) EXPECT_TRUE(lights[light].is_table()) << light;
+  EXPECT_EQ(full.size(), 8u);
+}
+
+// The award sound of a light is the one of the bet id it pays.
+TEST_F(NewFruitMachine, AwardSoundFollowsTheBetIdALightPays) {
+  const std::map<std::int64_t, std::string> award = {
+      {0, "sound/vlm_fruitmachine_award_apple.mp3"},      {1, "sound/vlm_fruitmachine_award_orange.mp3"},
+      {2, "sound/vlm_fruitmachine_award_lemon.mp3"},      {3, "sound/vlm_fruitmachine_award_bell.mp3"},
+      {4, "sound/vlm_fruitmachine_award_watermelon.mp3"}, {5, "sound/vlm_fruitmachine_award_star.mp3"},
+      {6, "sound/vlm_fruitmachine_award_7.mp3"},          {7, "sound/vlm_fruitmachine_award_bar.mp3"},
+  };
+  Value sounds = field("BetIconSound");
+  for (const auto& [bet, file] : award) EXPECT_EQ(sounds[bet], Value(file)) << bet;
+  std::set<std::int64_t> paid;
+  for (const auto& [key, light] : field("RaffleIcon").table()->entries()) {
+    std::int64_t bet = *light["beticon"].whole();
+    paid.insert(bet);
+    EXPECT_EQ(call("GetRewardIdPlaySound", {light["id"]}), Value(award.at(bet))) << json(light);
+  }
+  EXPECT_EQ(paid.size(), award.size());
+  // The bar lights.
+  for (std::int64_t light : {3, 4}) {
+    Value id = field("RaffleIcon")[light]["id"];
+    ASSERT_EQ(call("GetRaffleIconToBetId", {id}), Value(7));
+    EXPECT_EQ(call("GetRewardIdPlaySound", {id}), Value("sound/vlm_fruitmachine_award_bar.mp3"));
+  }
+}
+
+// Each money's pools are read from its own list, the first row of an id
+// winning; an id of the other money's list answers 0.
+TEST_F(NewFruitMachine, PoolIndexesByMoney) {
+  Value pools = field("BetPool");
+  for (const char* money : {"Gold", "EMoney"}) {
+    const bool gold = std::string(money) == "Gold";
+    Value own = pools[money], other = pools[gold ? "EMoney" : "Gold"];
+    ASSERT_GT(own.table()->length(), 0) << money;
+    std::set<std::int64_t> ids;
+    for (std::int64_t row = 1; row <= own.table()->length(); ++row) {
+      Value id = own[row]["id"];
+      ASSERT_TRUE(id.whole()) << money << row;
+      if (!ids.insert(*id.whole()).second) continue;  // a later row of an id is never read
+      EXPECT_EQ(call("GetIdPoolIndex", {id, gold}), own[row]["nIndex"]) << money << row;
+    }
+    for (std::int64_t row = 1; row <= other.table()->length(); ++row) {
+      if (ids.count(*other[row]["id"].whole())) continue;
+      EXPECT_EQ(call("GetIdPoolIndex", {other[row]["id"], gold}), Value(0)) << money << row;
+    }
+  }
+  // bGold absent: the premium pools.
+  Value premium = pools["EMoney"][1];
+  EXPECT_EQ(call("GetIdPoolIndex", {premium["id"]}), premium["nIndex"]);
+  for (const Value& id : {Value(0), Value(-1), Value(), Value("1"), Value(1.5)})
+    for (bool gold : {true, false}) EXPECT_EQ(call("GetIdPoolIndex", {id, gold}), Value(0)) << json(id);
 }
 
 TEST_F(NewFruitMachine, BetButtonsRunInFallingBetIdOrder) {

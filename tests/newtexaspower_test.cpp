@@ -42,6 +42,42 @@ TEST(NewTexasPower, EveryHandFollowsTheKindRules) {
   EXPECT_EQ(counts, expected);
 }
 
+// The whole starting-hand grid, cell by cell: rows and columns are ranks A
+// down to 2; the pair on the diagonal, the suited hand above it (the row's
+// rank higher), the unsuited hand below. Kind 2 reads the same grid and kind
+// 1 its part from 6 up, less 2.
+TEST(NewTexasPower, EveryCellOfTheStartingHandGrid) {
+  TestHost h({"ini/newtexaspower"});
+  const int grid[13][13] = {
+      {11, 8, 8, 7, 7, 7, 7, 6, 6, 6, 6, 6, 6},  // A
+      {7, 11, 7, 7, 7, 6, 6, 6, 5, 5, 5, 5, 5},  // K
+      {7, 7, 10, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4},  // Q
+      {7, 6, 6, 10, 6, 5, 5, 5, 4, 4, 4, 4, 4},  // J
+      {7, 6, 6, 5, 9, 5, 5, 4, 4, 4, 3, 3, 3},   // T
+      {6, 6, 5, 5, 4, 9, 4, 4, 4, 3, 3, 3, 2},   // 9
+      {6, 5, 5, 4, 4, 4, 8, 4, 3, 3, 3, 2, 2},   // 8
+      {6, 5, 4, 4, 4, 3, 3, 8, 3, 3, 2, 2, 2},   // 7
+      {6, 5, 4, 4, 3, 3, 3, 2, 7, 3, 2, 2, 1},   // 6
+      {6, 5, 4, 3, 3, 3, 2, 2, 2, 6, 2, 2, 1},   // 5
+      {5, 5, 4, 3, 3, 2, 2, 2, 1, 2, 6, 2, 1},   // 4
+      {5, 4, 4, 3, 3, 2, 1, 1, 1, 1, 1, 5, 1},   // 3
+      {5, 4, 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 4},   // 2
+  };
+  for (int row = 0; row < 13; ++row) {
+    for (int col = 0; col < 13; ++col) {
+      const std::int64_t r1 = kAce - row, r2 = kAce - col;
+      const bool suited = r1 > r2;
+      const std::int64_t s2 = suited ? 1 : 2;
+      const std::string cell =
+          kRankChars.substr(static_cast<std::size_t>(r1), 1) + kRankChars.substr(static_cast<std::size_t>(r2), 1);
+      SCOPED_TRACE(cell + (suited ? "s" : ""));
+      EXPECT_EQ(power(h, 0, 1, r1, s2, r2), Value(grid[row][col]));
+      EXPECT_EQ(power(h, 2, 1, r1, s2, r2), Value(grid[row][col]));
+      EXPECT_EQ(power(h, 1, 1, r1, s2, r2), Value(r1 >= kSix && r2 >= kSix ? grid[row][col] - 2 : 0));
+    }
+  }
+}
+
 TEST(NewTexasPower, PublishedTableHoldsTheKeysByTheKeyRules) {
   TestHost h({"ini/newtexaspower"});
   Value card_power = h.host.lookup("CardPower");

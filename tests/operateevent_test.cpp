@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "frame/debug_log.hpp"
 #include "log_files.hpp"
 
@@ -32,6 +34,45 @@ TEST(OperateEvent, ValueTemplatesStartWithVersionAndAction) {
     EXPECT_EQ(it.value(), "%s") << type;
     EXPECT_EQ((++it).key(), "action") << type;
   }
+}
+
+// Every type in use has a record and no other does: 0 to 42 but 40, 1001 to
+// 1016, 1101 to 1106. A text id is stage, action and six digits.
+TEST(OperateEvent, EveryTypeInUseHasARecord) {
+  TestHost h({"ini/operateevent"});
+  auto in_use = [](std::int64_t t) {
+    return (t >= 0 && t <= 42 && t != 40) || (t >= 1001 && t <= 1016) || (t >= 1101 && t <= 1106);
+  };
+  const std::regex text_id("[A-Za-z]+_[A-Za-z]+_[0-9]{6}");
+  for (std::int64_t type = -1; type <= 1200; ++type) {
+    Value id = h("OperateEvent_GetEventId", {type});
+    if (!in_use(type)) {
+      EXPECT_EQ(id, Value("")) << type;
+      continue;
+    }
+    if (id.is_text()) {
+      EXPECT_TRUE(std::regex_match(std::string(*id.text()), text_id)) << type << " " << json(id);
+    } else {
+      EXPECT_TRUE(id.is_number()) << type;
+    }
+  }
+}
+
+// The start-up steps reported to both services hold a record in each.
+TEST(OperateEvent, StartUpStepsHaveARecordInBothCatalogues) {
+  TestHost h({"ini/operateevent", "ini/analytic"});
+  const std::pair<std::int64_t, std::int64_t> steps[] = {
+      {1202, 1101}, {1001, 1014}, {1002, 1015}, {1003, 1016}, {1005, 17}, {1006, 20}, {1007, 41}, {1013, 29},
+      {1014, 30},   {1015, 31},   {1016, 39},   {3, 1001},    {1, 1002},  {24, 7},    {31, 28},   {1017, 42},
+  };
+  for (const auto& [analytics, operations] : steps) {
+    EXPECT_NE(h("OperateEvent_GetEventId", {operations}), Value("")) << operations;
+    EXPECT_NE(h("OperateEvent_GetEventValue", {operations}), Value("")) << operations;
+    EXPECT_NE(h("Analytics_Cfg_GetCustomEvent", {analytics, "so", "res"}), Value("")) << analytics;
+  }
+  EXPECT_EQ(h("OperateEvent_GetEventId", {7}), Value(11009));
+  EXPECT_EQ(h("OperateEvent_GetEventValue", {1016}),
+            Value(R"({"game_client_version":"%s","action":"download fail","code":"%s","volume":"%s"})"));
 }
 
 TEST(OperateEvent, TypeWithoutRecordLeavesOneLineInItsOwnLog) {
@@ -69,9 +110,9 @@ TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
   // The time-stamped writer appends.
   h.host.registry().publish("writefile", timestamp_appender(h.host.platform(), "./debug/hall.log"));
   h("OperateEvent_GetEventId", {40});
-  h("OperateEvent_GetEventValue", {41});
+  h("OperateEvent_GetEventValue", {43});
   EXPECT_EQ(read_file(h.dir / "debug/hall.log"),
-            std::string(kStamp) + "\t\top type:40\n" + kStamp + "\t\top type:41\n");
+            std::string(kStamp) + "\t\top type:40\n" + kStamp + "\t\top type:43\n");
 
   // Nothing standing under writefile: still "".
   h.host.registry().withdraw("writefile");

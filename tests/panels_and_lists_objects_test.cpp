@@ -16,8 +16,8 @@ TEST(PanelsAndLists, ObjectsHoldTheEntryPointsUnderTheirShortNames) {
       {"ini/minimapareapanel", "MinimapAreaPanel", "MinimapAreaPanel_", ""},
       {"ini/signin", "signin", "signin_", "signin_Unload"},
       {"ini/video", "Video", "Video_", "Video_Unload"},
-      {"ini/multiplayergame", "", "MultiPlayerGame_", "MultiPlayerGame_Unload"},
-      {"ini/goldflycfg", "", "GoldFlyCfg_", ""},
+      {"ini/multiplayergame", "MultiPlayerGame", "MultiPlayerGame_", "MultiPlayerGame_Unload"},
+      {"ini/goldflycfg", "GoldFlyCfg", "GoldFlyCfg_", ""},
   };
   for (const Case& c : cases) {
     TestHost h({c.path});

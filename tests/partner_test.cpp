@@ -150,17 +150,21 @@ TEST(PartnerFunds, LevelsByContributionAndRecruits) {
                 {{"Rad", 15}, 0.8},
                 {{"bgInx", 5}, 3},
                 {{"sevendayNum", 12}, 15},
-                {{"money", 5}, kNil},  // a level whose income is not known
+                {{"money", 5}, 3000000},
+                {{"icon", 12}, "hhrtb_lv5"},
                 {{"lev", 0}, kNil},
                 {{"lev", 16}, kNil},
                 {{"nope", 1}, kNil}});
   expect_cases(h, "Partner_GetTodayFundIndex",
                {{{100000000, 30}, 15},
                 {{INT64_MAX, INT64_MAX}, 15},
-                {{99999999, 30}, 8},
+                {{99999999, 30}, 14},
+                {{100000000, 29}, 14},
                 {{1000000, 7}, 8},
-                {{999999, 7}, 2},
-                {{1000000, 6}, 2},
+                {{999999, 7}, 7},
+                {{1000000, 6}, 7},
+                {{10000000, 10}, 11},
+                {{10000000, 14}, 11},  // the recruits between 10 and 15 reach level 11
                 {{10000, 1}, 2},
                 {{9999, 1}, 1},
                 {{1, 0}, 1},
@@ -173,7 +177,10 @@ TEST(PartnerFunds, LevelsByContributionAndRecruits) {
                 {{0}, 150000},
                 {{6}, 45000000},
                 {{29}, 10000000000},
-                {{1}, kNil},  // level 3, income not known
+                {{1}, 400000},
+                {{9}, 300000000},
+                {{14}, 700000000},
+                {{10}, 10000000000},  // no level needs 11 recruits: the top income
                 {{30}, 10000000000},
                 {{INT64_MAX}, 10000000000},
                 {{-2}, kNil},
@@ -182,6 +189,36 @@ TEST(PartnerFunds, LevelsByContributionAndRecruits) {
   expect_cases(h, "Partner_GetPartnerFundData",
                {{{45, "lev"}, 8}, {{100.0, "money"}, 10000000000}, {{10, "icon"}, "hhrtb_lv1"}, {{11, "lev"}, kNil},
                 {{kNil, "lev"}, kNil}});
+}
+
+// The levels rise with the seven-day recruits 0 to 10, 15, 20, 25 and 30;
+// every other figure rises with them, the income is the ratio times the team
+// contribution, and the icons run from lv1 to lv7.
+TEST(PartnerFunds, LevelsRiseTogether) {
+  TestHost h({"ini/partner"});
+  auto field = [&](const char* f, std::int64_t lev) { return h("Partner_GetNewFundReturnCfg", {f, lev}); };
+  const std::int64_t recruits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30};
+  int last_icon = 0;
+  for (std::int64_t lev = 1; lev <= 15; ++lev) {
+    EXPECT_EQ(field("lev", lev), Value(lev));
+    EXPECT_EQ(field("sevendayNum", lev), Value(recruits[lev - 1])) << lev;
+    EXPECT_EQ(field("bgInx", lev), Value(3)) << lev;
+    const auto team = field("teamCon", lev).whole().value_or(0), coeff = field("coeff", lev).whole().value_or(0);
+    EXPECT_EQ(field("money", lev), Value(team * coeff)) << lev;
+    const std::string icon(field("icon", lev).text().value_or(""));
+    ASSERT_TRUE(icon.starts_with("hhrtb_lv")) << lev;
+    const int level_icon = std::stoi(icon.substr(8));
+    EXPECT_TRUE(level_icon == last_icon || level_icon == last_icon + 1) << lev;
+    last_icon = level_icon;
+    if (lev == 1) continue;
+    for (const char* f : {"teamCon", "coeff", "money", "teamXia", "Rad"})
+      EXPECT_GT(field(f, lev).number().value_or(0), field(f, lev - 1).number().value_or(0)) << f << " " << lev;
+    // The level is reached exactly at its own figures, not one below them.
+    EXPECT_EQ(h("Partner_GetTodayFundIndex", {team, recruits[lev - 1]}), Value(lev));
+    EXPECT_EQ(h("Partner_GetTodayFundIndex", {team - 1, recruits[lev - 1]}), Value(lev - 1));
+    EXPECT_EQ(h("Partner_GetPartnerFundData", {coeff, "lev"}), Value(lev));
+  }
+  EXPECT_EQ(last_icon, 7);
 }
 
 TEST(PartnerFunds, BroadcastListWheelAndStages) {
@@ -219,8 +256,14 @@ TEST(PartnerSettings, ScreenSettingsAndTheObject) {
                 {{"BroastInterTm"}, 3},
                 {{"new_ani5_delay"}, 14700},
                 {{"notify_child"}, "zjm_tyjinbi"},
+                {{"spin_sound"}, "sound/partner_spin.mp3"},
+                {{"new_partner"}, "sound/partner_new.mp3"},
                 {{"nope"}, kNil},
                 {{kNil}, kNil}});
+  for (int i = 1; i <= 5; ++i) {
+    const std::string name = "new_ani" + std::to_string(i);
+    EXPECT_EQ(h("Partner_GetCfg", {name + "_sound"}), Value("sound/partner_ani" + std::to_string(i) + ".mp3"));
+  }
   TablePtr object = h.host.object("Partner");
   ASSERT_TRUE(object);
   EXPECT_EQ(object->get("MaxLotNum"), Value(10));

@@ -19,17 +19,23 @@ TEST(PictureFrame, FramesRowFirst) {
                                            {{1, "Name"}, "STR_PICTURE_FRAME_NAME_1"},
                                            {{0, "Name"}, ""},
                                            {{0, "Tag"}, 0},
-                                           {{14, "Desc"}, ""},
+                                           {{14, "Desc"}, "STR_PICTURE_FRAME_DESC_14"},
+                                           {{19, "openPram"}, 80},
+                                           {{18, "Anisection"}, "txkshouji_lv50kpic"},
+                                           {{20, "Desc"}, ""},
                                            {{1, "Icon"}, 0},
                                            {{"Name", 1}, 0},
                                            {{}, 0}});
-  // Frames 5 to 13: open from wagering level 1 and new; 6 to 13 are not on
-  // sale and their art is numbered frame - 4.
-  for (std::int64_t f = 1; f <= 13; ++f) {
+  // Frames 6 to 17: open from wagering level 1 and new, not on sale, their
+  // art numbered frame - 4; every frame's texts are keyed by its number, and
+  // a locked frame names both its rule and its parameter.
+  for (std::int64_t f = 1; f <= 19; ++f) {
     const std::string n = std::to_string(f);
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Name"}), Value("STR_PICTURE_FRAME_NAME_" + n));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Desc"}), Value("STR_PICTURE_FRAME_DESC_" + n));
-    if (f < 6) continue;
+    EXPECT_EQ(h("PictureFrame_GetInfo", {f, "openRule"}) == Value(0), h("PictureFrame_GetInfo", {f, "openPram"}) == Value(0))
+        << f;
+    if (f < 6 || f > 17) continue;
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Anisection"}), Value("txkshouji_txk" + std::to_string(f - 4) + "pic"));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "IsOnSale"}), Value(0));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Tag"}), Value(2));
@@ -71,7 +77,10 @@ TEST(PictureFrame, MobilePortraits) {
                                                    {{712, "Desc"}, "STR_PICTURE_FACE_12"},
                                                    {{704, "Award"}, -1},
                                                    {{700, "face"}, -1},
-                                                   {{713, "face"}, -1},
+                                                   {{713, "job"}, 2},  // the next family's block
+                                                   {{832, "job"}, 16},
+                                                   {{832, "Desc"}, "STR_PICTURE_FACE_132"},
+                                                   {{833, "face"}, -1},
                                                    {{{}, "Tag"}, -1},
                                                    {{704, {}}, -1},
                                                    {{}, -1}});
@@ -79,6 +88,27 @@ TEST(PictureFrame, MobilePortraits) {
   ASSERT_TRUE(h.has_op("GetLookFaceInfo"));
   EXPECT_EQ(h.host.lookup("GetLookFaceInfo"), h.host.lookup("PictureFrame_GetLookFaceInfo"));
   EXPECT_EQ(h("GetLookFaceInfo", {702, "openPram"}), Value(20));
+}
+
+// Every family's block of twelve follows the Trojan's head: the same tags
+// and wagering levels place by place, keys numbered face - 700.
+TEST(PictureFrame, EveryFamilyHasABlockOfPortraitsLikeTheHead) {
+  TestHost h({"ini/pictureframe"});
+  constexpr std::int64_t kFamilies[] = {1, 2, 4, 5, 6, 7, 8, 9, 13, 14, 16};
+  std::int64_t face = 701;
+  for (std::int64_t family : kFamilies)
+    for (std::int64_t place = 0; place < 12; ++place, ++face) {
+      const Value head = Value(701 + place);
+      EXPECT_EQ(h("PictureFrame_GetLookFaceInfo", {face, "face"}), Value(face));
+      EXPECT_EQ(h("PictureFrame_GetLookFaceInfo", {face, "job"}), Value(family)) << face;
+      for (const char* field : {"Tag", "openRule", "openPram", "IsOnSale"})
+        EXPECT_EQ(h("PictureFrame_GetLookFaceInfo", {face, field}), h("PictureFrame_GetLookFaceInfo", {head, field}))
+            << face << " " << field;
+      const std::string n = std::to_string(face - 700);
+      EXPECT_EQ(h("PictureFrame_GetLookFaceInfo", {face, "Name"}), Value("STR_PICTURE_FACE_NAME_" + n));
+      EXPECT_EQ(h("PictureFrame_GetLookFaceInfo", {face, "Desc"}), Value("STR_PICTURE_FACE_" + n));
+    }
+  EXPECT_LE(face, 999);  // within the mobile-native face ids
 }
 
 TEST(PictureFrame, ReleaseDropsOnlyTheFrames) {

@@ -102,7 +102,9 @@ TEST(ProUpgradeTitle, AdvancementArtOfTheTrojan) {
                                                     {{1014, "icon", kD}, "ProAdvanced_x_ys7"},
                                                     {{1026, "icon", kD}, "ProAdvanced_x_ys8"},
                                                     {{1026, "point", kD}, "ProAdvanced_tblv4"},
-                                                    {{1027, "icon", kD}, kD},
+                                                    {{1027, "icon", kD}, "ProAdvanced_x_ys8"},
+                                                    {{1049, "icon", kD}, "ProAdvanced_x_ys10"},
+                                                    {{1050, "icon", kD}, kD},
                                                     {{1006, "size", kD}, kD}});
   expect_cases(h, "ProUpgradeTitle_GetProUpgradeAni", {{{1001, kD}, "ProAdvanced_ys3"},
                                                        {{1004, kD}, "ProAdvanced_ys4"},
@@ -111,12 +113,15 @@ TEST(ProUpgradeTitle, AdvancementArtOfTheTrojan) {
                                                        {{1023, kD}, "ProAdvanced_ys8"},
                                                        {{1041, kD}, "ProAdvanced_ys10"},
                                                        {{1042, kD}, "ProAdvanced_ys10"},
-                                                       {{1043, kD}, kD}});
+                                                       {{1043, kD}, "ProAdvanced_ys10"},
+                                                       {{1049, kD}, "ProAdvanced_ys10"},
+                                                       {{1050, kD}, kD}});
   expect_cases(h, "ProUpgradeTitle_GetAniInfo", {{{1000, "iconx", kD}, -78},
                                                  {{1030, "icony", kD}, -30},
                                                  {{1015, "pointx", kD}, 57},
                                                  {{1015, "pointy", kD}, 40},
-                                                 {{1031, "iconx", kD}, kD},
+                                                 {{1031, "iconx", kD}, -78},
+                                                 {{1050, "iconx", kD}, kD},
                                                  {{1015, "x", kD}, kD}});
   // Within the rows, the panel art and the name icon change once per tier.
   for (std::int64_t t = 1; t <= 3; ++t) {
@@ -125,6 +130,42 @@ TEST(ProUpgradeTitle, AdvancementArtOfTheTrojan) {
     EXPECT_NE(art(first), art(first - 1)) << t;
     EXPECT_EQ(art(first), art(first + 8)) << t;
   }
+}
+
+// Every family's grades 0 to 49 follow the Trojan's pattern with the
+// family's stem: a number per base grade, then one per tier; the grade dots
+// by the place in the tier; the same offsets everywhere.
+TEST(ProUpgradeTitle, AdvancementArtOfEveryFamily) {
+  TestHost h({"ini/proupgradetitle"});
+  struct Stems {
+    std::int64_t family;
+    std::string art, icon;
+  };
+  const Stems kStems[] = {{1, "ys", "ys"},   {2, "zs", "zs"},   {4, "gs", "gs"},    {5, "rz", "rz"},
+                          {6, "ws", "ws"},   {7, "hd", "hd"},   {8, "jqs", "jqs"},  {9, "ds", "tsm"},
+                          {13, "sds", "sds"}, {14, "hds", "hds"}, {16, "tsm", "tsm"}};
+  constexpr std::int64_t kBase[] = {1, 3, 2, 5, 4};
+  for (const Stems& f : kStems)
+    for (std::int64_t lev = 0; lev <= 49; ++lev) {
+      const std::int64_t p = make_profession(f.family, lev);
+      const std::string n = std::to_string(lev < 5 ? kBase[lev] : 6 + (lev - 5) / 9);
+      EXPECT_EQ(h("ProUpgradeTitle_GetProUpgradeAni", {p, kD}), Value("ProAdvanced_" + f.art + n)) << p;
+      EXPECT_EQ(h("ProUpgradeTitle_GetUpgradeAni", {p, "icon", kD}), Value("ProAdvanced_x_" + f.icon + n)) << p;
+      const std::string dots = std::to_string(lev < 5 ? 1 : (lev - 5) % 9 + 1);
+      EXPECT_EQ(h("ProUpgradeTitle_GetUpgradeAni", {p, "point", kD}), Value("ProAdvanced_tblv" + dots)) << p;
+      EXPECT_EQ(json(Value(Table{{"iconx", h("ProUpgradeTitle_GetAniInfo", {p, "iconx", kD})},
+                                 {"icony", h("ProUpgradeTitle_GetAniInfo", {p, "icony", kD})},
+                                 {"pointx", h("ProUpgradeTitle_GetAniInfo", {p, "pointx", kD})},
+                                 {"pointy", h("ProUpgradeTitle_GetAniInfo", {p, "pointy", kD})}})),
+                R"({"iconx":-78,"icony":-30,"pointx":57,"pointy":40})")
+          << p;
+    }
+  // Families without data and grades past the tiers have no rows.
+  for (std::int64_t p : {3005, 10005, 12020, 15000, 17005, 2050, 5050, 999, -1})
+    for (const char* op : {"ProUpgradeTitle_GetProUpgradeAni", "ProUpgradeTitle_GetTitleAni"})
+      EXPECT_EQ(h(op, {p, kD}), Value(kD)) << op << " " << p;
+  expect_cases(h, "ProUpgradeTitle_GetUpgradeAni", {{{3005, "icon", kD}, kD}, {{2050, "point", kD}, kD}});
+  expect_cases(h, "ProUpgradeTitle_GetAniInfo", {{{10005, "iconx", kD}, kD}});
 }
 
 TEST(ProUpgradeTitle, TitlePanelAndTitledRoles) {
@@ -201,6 +242,9 @@ TEST(TitleWingInfo, OffsetsOfTitles) {
                                                     {{"qingrenjie_shuai2", "EffOffsetY"}, 236},
                                                     {{"wangtubazhu", "ImgOffsetY"}, 0},
                                                     {{"wangtubazhu", "EffOffsetX"}, 94},
+                                                    {{"shenwenzhizun", "EffOffsetY"}, 240},  // the last title
+                                                    {{"chibang_fenglei", "ImgOffsetY"}, -10},  // then the wings
+                                                    {{"chibang_jingling", "EffOffsetX"}, 100},
                                                     {{"CH_wjcq", "ImgOffsetX"}, 0},
                                                     {{"nosuchtitle", "EffOffsetY"}, 0},
                                                     {{"tianxiawudi", "OffsetX"}, 0},

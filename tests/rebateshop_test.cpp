@@ -34,6 +34,9 @@ TEST(Rebateshop, GradeAndDescriptionKey) {
                 {{3008223, 1}, "normal"},  // beside the rare ones
                 {{3009100, 1}, "normal"},
                 {{3009101, 1}, "normal"},
+                {{3327536, 1}, "rare"},  // the further rows
+                {{3306885, 1}, "normal"},
+                {{3321107, 2}, "STR_INI_LUA_REBATESHOP_ITEMDESC_3321107"},
                 {{3200349, 1}, "normal"},
                 {{3321574, 1}, "normal"},
                 {{711083, 2}, "STR_INI_LUA_REBATESHOP_ITEMDESC_711083"},

@@ -31,6 +31,38 @@ TEST(RuneMaigc, RetaliationTextsByLevel) {
                });
 }
 
+// Every passive skill comes in ten levels 40CSS01 to 40CSS10 under one name,
+// the description naming the profession and its rebirth requirement and
+// differing between levels only in one rising figure.
+TEST(RuneMaigc, EverySkillHasTenLevelsWithOneRisingFigure) {
+  TestHost h({"ini/runemagic"});
+  auto figure = [](const std::string& desc) {
+    // The digits that differ from level 1's text.
+    const std::size_t at = desc.find_first_of("0123456789", desc.find(" by "));
+    return std::stoll(desc.substr(at));
+  };
+  for (std::int64_t base : {4021400, 4021500, 4021600, 4021700}) {
+    const Value name = h("RuneMaigc_GetStatusInfo", {base + 1, "name", "d"});
+    ASSERT_TRUE(name.is_text() && name != Value("d")) << base;
+    long long previous = 0;
+    for (std::int64_t level = 1; level <= 10; ++level) {
+      EXPECT_EQ(h("RuneMaigc_GetStatusInfo", {base + level, "name", "d"}), name) << base + level;
+      const std::string desc(*h("RuneMaigc_GetStatusInfo", {base + level, "desc", "d"}).text());
+      EXPECT_EQ(desc.rfind("Passive Rune skill for ", 0), 0u) << desc;
+      EXPECT_NE(desc.find("rebirth~and~"), std::string::npos) << desc;
+      EXPECT_EQ(desc.find(' ', desc.find("(Requires")), std::string::npos) << desc;  // blanks written as ~
+      EXPECT_GT(figure(desc), previous) << desc;
+      previous = figure(desc);
+    }
+    EXPECT_EQ(h("RuneMaigc_GetStatusInfo", {base, "name", "d"}), Value("d")) << base;
+    EXPECT_EQ(h("RuneMaigc_GetStatusInfo", {base + 11, "name", "d"}), Value("d")) << base;
+  }
+  expect_cases(h, "RuneMaigc_GetStatusInfo", {{{4021510, "desc", "d"},
+                                               "Passive Rune skill for Warrior.Increases block chance to 15% and "
+                                               "reduces the damage of a blocked hit by 5600.(Requires~Warrior-to-"
+                                               "Warrior~rebirth~and~Shield~Block~skill.)"}});
+}
+
 TEST(RuneMaigc, ReleaseDropsTheTexts) {
   TestHost h({"ini/runemagic"});
   EXPECT_EQ(h.object_call("RuneMaigc", "GetStatusInfo", {4021403, "name", "d"}), Value("Retaliation"));

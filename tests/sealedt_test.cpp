@@ -37,7 +37,8 @@ TEST_F(SealedT, PublishesUnderThePrefixInTheObjectAndTheLuckyTable) {
   ASSERT_TRUE(lucky.is_table());
   EXPECT_EQ(lucky[23].table()->length(), 5);
   EXPECT_EQ(lucky[23][5], Value("40"));
-  EXPECT_EQ(lucky[30], Value());
+  for (std::int64_t palace = 1; palace <= 39; ++palace) EXPECT_EQ(lucky[palace].table()->length(), 5) << palace;
+  EXPECT_EQ(lucky[40], Value());
 }
 
 TEST_F(SealedT, CharmButtonsEffectsAndCursors) {
@@ -61,7 +62,7 @@ TEST_F(SealedT, CharmButtonsEffectsAndCursors) {
 }
 
 // Every charm has the palace's odds; a count or palace without a place
-// answers "0", as do the palaces whose odds are not shipped.
+// answers "0".
 TEST_F(SealedT, SuccessPercentagesDependOnPalaceAndCountOnly) {
   for (std::int64_t charm : kCharms) {
     EXPECT_EQ(h("SealedT_GetBreakItemPro", {charm, 5, 23}), Value("40")) << charm;
@@ -73,12 +74,47 @@ TEST_F(SealedT, SuccessPercentagesDependOnPalaceAndCountOnly) {
                 {{3327534, 0, 23}, "0"},
                 {{3327534, 6, 23}, "0"},
                 {{3327534, 2.5, 23}, "0"},
-                {{3327534, 1, 30}, "0"},
-                {{3327534, 1, 39}, "0"},
                 {{3327534, 1, 0}, "0"},
+                {{3327534, 1, 40}, "0"},
                 {{3327534, "1", 1}, "0"},
                 {{3327534, 1}, "0"},
                 {{}, "0"}});
+}
+
+// A percentage text in hundredths: at most two decimals.
+std::int64_t hundredths(const Value& v) {
+  const std::string t = std::string(*v.text());
+  const std::size_t dot = t.find('.');
+  std::string whole = t.substr(0, dot), frac = dot == std::string::npos ? "" : t.substr(dot + 1);
+  EXPECT_LE(frac.size(), 2u) << t;
+  frac.resize(2, '0');
+  return std::stoll(whole) * 100 + std::stoll(frac);
+}
+
+// Single-floor and whole-server palaces rise by the one-charm percentage per
+// charm; a multi-floor palace gives 16.5, 35, 56, 78 and 100 per cent of its
+// five-charm percentage, cut to hundredths. Every palace's odds rise with the
+// number of charms.
+TEST_F(SealedT, SuccessPercentagesFollowTheirPalaceKindsRule) {
+  constexpr std::int64_t kPerMille[] = {165, 350, 560, 780, 1000};
+  for (std::int64_t palace = 1; palace <= 39; ++palace) {
+    const bool multi_floor = palace >= 23 && palace <= 32;
+    const std::int64_t first = hundredths(h("SealedT_GetBreakItemPro", {0, 1, palace}));
+    const std::int64_t top = hundredths(h("SealedT_GetBreakItemPro", {0, 5, palace}));
+    std::int64_t previous = 0;
+    for (std::int64_t n = 1; n <= 5; ++n) {
+      const std::int64_t p = hundredths(h("SealedT_GetBreakItemPro", {0, n, palace}));
+      EXPECT_EQ(p, multi_floor ? top * kPerMille[n - 1] / 1000 : n * first) << palace << " " << n;
+      EXPECT_GT(p, previous) << palace << " " << n;
+      previous = p;
+    }
+  }
+  // The multi-floor palaces grow harder from 23 to 32.
+  for (std::int64_t palace = 24; palace <= 32; ++palace)
+    EXPECT_LE(hundredths(h("SealedT_GetBreakItemPro", {0, 5, palace})),
+              hundredths(h("SealedT_GetBreakItemPro", {0, 5, palace - 1})))
+        << palace;
+  expect_cases(h, "SealedT_GetBreakItemPro", {{{3327534, 1, 30}, "0.24"}, {{3327536, 5, 39}, "1"}});
 }
 
 TEST_F(SealedT, FloorsAndFixedSettings) {
@@ -106,7 +142,18 @@ TEST_F(SealedT, TreasurePresentationFallsBack) {
   }
   expect_cases(h, "SealedT_GetSeal2DPicTreasureAniSection",
                {{{720027, "Item%u"}, "Item%u"}, {{1, 7}, 7}, {{1}, {}}});
-  expect_cases(h, "SealedT_GetSealBG", {{{1, 1, "Other_BG"}, "Digong_BG"}, {{40}, "Digong_BG"}});
+  // Each palace kind has its background; the single-floor palaces and any
+  // other id take the fallback whatever the caller passes.
+  expect_cases(h, "SealedT_GetSealBG",
+               {{{1, 1, "Other_BG"}, "Digong_BG"},
+                {{22, 1, "Other_BG"}, "Digong_BG"},
+                {{23, 1, "Other_BG"}, "Digong_BG2"},
+                {{32, 16}, "Digong_BG2"},
+                {{33}, "Digong_BG3"},
+                {{39}, "Digong_BG3"},
+                {{40}, "Digong_BG"},
+                {{0}, "Digong_BG"},
+                {{}, "Digong_BG"}});
 }
 
 TEST_F(SealedT, RewardPreviews) {

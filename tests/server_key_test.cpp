@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "ini/server_key_common.hpp"
@@ -40,7 +41,8 @@ TEST(ServerKey, GettersOverKeysOfEveryForm) {
       {"", 0, "", 0},
       {"hello %s%n \"\\\n", 0, {}, 0},
       {"STR_INSTANCE_ID_1", 1, {}, 0},  // an empty table
-      {"STR_HAIRFACE_TYPE_2_0", 1, {}, 0},  // a row whose text is left open
+      {"STR_HAIRFACE_TYPE_2_0", 1, "CrimsonWave", 0},
+      {"STR_HAIRFACE_TYPE_46_0", 1, {}, 0},  // beyond the set's hairstyles
       {"STR_TITLE_TYPE_2046_2046", 1, "PokerKing", 0},
       {"TEXAS_MATCH_ID_1001", 1, "No Limit 10M (Min)", 0},
       {"STR_ID_tTreasureArea[Msg][BossShow]", 1, "%s%s%s", 0},
@@ -93,7 +95,11 @@ TEST(ServerKey, TextsOfEachSet) {
       {"ini/server_key_en", "STR_ITEM_TYPE_4200001", "P1Anima"},
       {"ini/server_key_tur", "STR_ITEM_TYPE_4200001", "P1Anima"},
       {"ini/server_key_tur", "STR_ITEM_TYPE_3390072", "PokerKart\xc4\xb1" "2"},
-      {"ini/server_key_tur", "STR_ITEM_TYPE_3009001", nullptr},  // translated, text not given
+      {"ini/server_key_tur", "STR_ITEM_TYPE_3009001", "ParlakY\xc4\xb1ld\xc4\xb1zTa\xc5\x9f\xc4\xb1"},
+      {"ini/server_key_tur", "STR_ITEM_TYPE_3390084", "PokerKart\xc4\xb1" "A"},
+      {"ini/server_key_ta", "STR_TITLE_TYPE_2046_2046", "PokerKing"},
+      {"ini/server_key_id", "STR_TITLE_TYPE_2060_2060", "Dice Champion (Tiongkok)"},
+      {"ini/server_key_ta", "STR_TITLE_TYPE_2026_2026", "Halloween Title"},
       {"ini/server_key_en", "STR_TITLE_TYPE_9_1", "ChosenOne"},
       {"ini/server_key_id", "STR_TITLE_TYPE_9_1", "Chosen~One"},
       {"ini/server_key_ta", "STR_TITLE_TYPE_9_1", "Chosen~One"},
@@ -222,6 +228,65 @@ TEST(ServerKey, RowsPerSet) {
                               "ItemTypeDescKeyValue"})
       EXPECT_EQ(rows(s, empty), 0u) << empty;
   }
+}
+
+// The text of every row of a table, by key; a row left open has none.
+std::map<std::string, std::optional<std::string>> texts_of(std::string_view set, std::string_view table) {
+  std::map<std::string, std::optional<std::string>> texts;
+  const Set s = server_key::build(data_of(set));
+  for (const auto& r : s.table(table)->rows) texts[r.key] = r.text;
+  return texts;
+}
+
+// How many rows of a table the set gives another text than the English set.
+int differing(std::string_view set, std::string_view table) {
+  const auto en = texts_of("ini/server_key_en", table);
+  int n = 0;
+  for (const auto& [key, text] : texts_of(set, table)) {
+    auto it = en.find(key);
+    n += it == en.end() || it->second != text;
+  }
+  return n;
+}
+
+// Every hairstyle, title and item row of every set has its text. The
+// Tagalog set differs from the English one in six titles, the Indonesian in
+// nine and in the two "Universal" hairstyles; the Turkish and Arabic sets
+// translate every hairstyle and title, the Turkish keeps the anima names.
+TEST(ServerKey, EveryNameRowHasItsTextAndTheSetsDifferAsStated) {
+  for (std::string_view set : kSets) {
+    for (std::string_view table : {"HairfaceTypeKeyValue", "TitleTypeKeyValue", "ItemTypeKeyValue"}) {
+      for (const auto& [key, text] : texts_of(set, table)) {
+        ASSERT_TRUE(text.has_value()) << set << " " << key;
+        EXPECT_FALSE(text->empty()) << set << " " << key;
+        // Arabic texts join their words with "~".
+        if (set == "ini/server_key_ar") {
+          EXPECT_EQ(text->find(' '), std::string::npos) << key;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing("ini/server_key_ta", "HairfaceTypeKeyValue"), 0);
+  EXPECT_EQ(differing("ini/server_key_ta", "TitleTypeKeyValue"), 6);
+  EXPECT_EQ(differing("ini/server_key_ta", "ItemTypeKeyValue"), 0);
+  EXPECT_EQ(differing("ini/server_key_id", "HairfaceTypeKeyValue"), 2);
+  EXPECT_EQ(differing("ini/server_key_id", "TitleTypeKeyValue"), 9);
+  EXPECT_EQ(differing("ini/server_key_id", "ItemTypeKeyValue"), 0);
+  for (std::string_view set : {"ini/server_key_tur", "ini/server_key_ar"}) {
+    SCOPED_TRACE(set);
+    EXPECT_EQ(differing(set, "HairfaceTypeKeyValue"), static_cast<int>(texts_of(set, "HairfaceTypeKeyValue").size()));
+    EXPECT_EQ(differing(set, "TitleTypeKeyValue"), static_cast<int>(texts_of(set, "TitleTypeKeyValue").size()));
+  }
+  EXPECT_EQ(differing("ini/server_key_tur", "ItemTypeKeyValue"), 16);  // all but the 18 anima gems
+  EXPECT_EQ(differing("ini/server_key_ar", "ItemTypeKeyValue"), 33);
+  // The English poker titles, and the wings from 6000 up.
+  const auto en = texts_of("ini/server_key_en", "TitleTypeKeyValue");
+  EXPECT_EQ(en.at("STR_TITLE_TYPE_2047_2047"), "PokerLord");
+  EXPECT_EQ(en.at("STR_TITLE_TYPE_2048_2048"), "PokerMaster");
+  for (const auto& [key, text] : en)
+    if (key.starts_with("STR_TITLE_TYPE_6") || key == "STR_TITLE_TYPE_4001_1000") {
+      EXPECT_TRUE(text->ends_with("Wings")) << key;
+    }
 }
 
 TEST(ServerKey, TablesKeepTheirPrefixesAndUniqueKeys) {

@@ -151,21 +151,136 @@ TEST(Slot, PerMachineGettersChooseTheStyleByNpcId) {
   EXPECT_EQ(h("Slot_GetHelp", {24401.0, "MaxPage"}), Value(3));
 }
 
+// The keys with which each screen record opens, in the default style.
+std::vector<std::string> with_parts(const std::vector<std::pair<std::string, std::string>>& elements) {
+  std::vector<std::string> keys;
+  for (const auto& [element, parts] : elements) {
+    if (parts.empty()) keys.push_back(element);
+    for (char part : parts) {
+      if (part == 'A') keys.push_back(element + "AniSection");
+      else keys.push_back(element + part);
+    }
+  }
+  return keys;
+}
+const std::vector<std::string> kReelKeys = [] {
+  auto keys = with_parts({{"ListIcon", "XYWH"}, {"DlgBg", "XYA"}, {"DlgBgFull", "XYA"}, {"ChipsBetBg", "XYA"},
+                          {"AutoTimesBg", "XYA"}, {"AutoTimesScrollView", "XYWH"}, {"LeftTimes", "XY"}});
+  for (const char* k : {"DigitAniWidth", "InitIcon", "AutoTimes", "AutoTimesBtnAniSection", "AutoTimesBtnSpace",
+                        "AutoTimesLastBtnSpace", "Icon", "DingNum", "Douhao", "DingNumStepXAdd", "NewNum",
+                        "NewNumStepXAdd", "LeftTimesFontColor"})
+    keys.push_back(k);
+  return keys;
+}();
+const std::vector<std::string> kWheelKeys = [] {
+  auto keys = with_parts({{"DlgBg", "XYWHA"}, {"Spin", "XYWHA"}});
+  for (int i = 0; i < 8; ++i) {
+    for (const char* part : {"X", "Y", "AniSection"}) {
+      keys.push_back("Icon" + std::to_string(i) + part);
+      keys.push_back("Number" + std::to_string(i) + part);  // every place shows its amount
+    }
+  }
+  keys.push_back("EffectAmount");
+  keys.push_back("Effect0");
+  return keys;
+}();
+const std::vector<std::string> kScoreKeys =
+    with_parts({{"DlgBg", "XYA"}, {"DlgTitle", "XYA"}, {"PageBg", "XYA"}, {"Close", "XYWHA"}, {"PrePage", "XYWHA"},
+                {"NextPage", "XYWHA"}, {"Page", "XY"}, {"PageSize", ""}, {"PageColor", ""}, {"ListSize", ""},
+                {"ListColor", ""}});
+
+bool is_picture_key(std::string_view key) {
+  return key.ends_with("AniSection") || key == "Icon" || key == "DingNum" || key == "Douhao" || key == "NewNum";
+}
+
+// Every style answers each key of the default record in the same form, and
+// draws its pictures from its own set.
+TEST(Slot, EveryStyleDressesItsScreensInItsOwnPictures) {
+  TestHost h({"ini/slot"});
+  const std::pair<const char*, const std::vector<std::string>*> screens[] = {
+      {"Slot_GetSlot", &kReelKeys}, {"Slot_GetSlotMiniGame", &kWheelKeys}, {"Slot_GetScore", &kScoreKeys}};
+  const std::pair<std::int64_t, std::vector<std::string>> sets[] = {
+      {24401, {"slotssl_", "slotshd_"}}, {29352, {"slotshd_"}}, {29358, {"slotsaj_"}}};
+  for (auto [name, keys] : screens)
+    for (const std::string& key : *keys) {
+      Value def = h(name, {24401, key});
+      ASSERT_FALSE(def.is_nil()) << name << " " << key;
+      for (const auto& [npc, prefixes] : sets) {
+        Value v = h(name, {npc, key});
+        ASSERT_EQ(v.is_text(), def.is_text()) << name << " " << npc << " " << key;
+        EXPECT_EQ(v.whole().has_value(), def.whole().has_value()) << name << " " << npc << " " << key;
+        if (!is_picture_key(key)) continue;
+        std::string pic(*v.text());
+        bool own = false;
+        for (const std::string& prefix : prefixes) own = own || pic.starts_with(prefix);
+        EXPECT_TRUE(own) << name << " " << npc << " " << key << " " << pic;
+        // The same picture as the default style's, from the style's own set.
+        std::string stem(*def.text());
+        EXPECT_EQ(pic.substr(pic.find('_')), stem.substr(stem.find('_'))) << name << " " << npc << " " << key;
+      }
+    }
+  for (std::int64_t npc : {24401, 29352, 29358}) {
+    for (const char* key : {"Icon", "DingNum", "NewNum"}) {
+      std::string pic(*h("Slot_GetSlot", {npc, key}).text());
+      EXPECT_NE(pic.find("%d"), std::string::npos) << npc << " " << key;
+      EXPECT_EQ(pic.find("%d"), pic.rfind("%d")) << npc << " " << key;
+    }
+    // A prize moves along the wheel's path points.
+    std::int64_t points = *h("Slot_GetSlotMiniGame", {npc, "PathAmount"}).whole();
+    EXPECT_GT(points, 0) << npc;
+    for (std::int64_t i = 0; i <= points; ++i)
+      for (const char* axis : {"X", "Y"})
+        EXPECT_EQ(h("Slot_GetSlotMiniGame", {npc, "Path" + std::to_string(i) + axis}).whole().has_value(), i < points)
+            << npc << " " << i << axis;
+  }
+}
+
 // Only the reel screen dresses the stage machine in the Egypt style.
 TEST(Slot, ReelScreenTakesTheStageMachineInTheEgyptStyle) {
   TestHost h({"ini/slot"});
-  for (const char* key : {"DigitAniWidth", "InitIcon", "Icon", "DlgBgAniSection", "LeftTimesFontColor"}) {
-    EXPECT_FALSE(h("Slot_GetSlot", {24401, key}).is_nil()) << key;
-    EXPECT_EQ(h("Slot_GetSlot", {24774, key}), h("Slot_GetSlot", {29356, key})) << key;
-    EXPECT_NE(h("Slot_GetSlot", {24774, key}), h("Slot_GetSlot", {24401, key})) << key;
+  for (const std::string& key : kReelKeys) {
+    Value stage = h("Slot_GetSlot", {24774, key});
+    ASSERT_FALSE(stage.is_nil()) << key;
+    EXPECT_EQ(stage, h("Slot_GetSlot", {29356, key})) << key;
+    EXPECT_EQ(stage, h("Slot_GetSlot", {29358, key})) << key;
+    if (is_picture_key(key)) {
+      EXPECT_NE(stage, h("Slot_GetSlot", {24401, key})) << key;
+    }
   }
+  // Each style starts its reels on its own fifteen symbols.
+  Value start = h("Slot_GetSlot", {24774, "InitIcon"});
+  ASSERT_TRUE(start.is_text());
+  EXPECT_EQ(split(*start.text()).size(), 15u);
+  EXPECT_NE(start, h("Slot_GetSlot", {24401, "InitIcon"}));
+  EXPECT_NE(start, h("Slot_GetSlot", {29352, "InitIcon"}));
   EXPECT_EQ(h("Slot_GetSlot", {24400, "DigitAniWidth"}), Value(45));
   EXPECT_EQ(h("Slot_GetSlot", {24773, "LeftTimesFontColor"}), Value(0xff7b4518));
+  EXPECT_EQ(h("Slot_GetSlot", {24773, "InitIcon"}), Value("2,1,2,5,6,3,4,1,5,100,4,100,2,7,5"));
+  // The other screens take it in the default style.
   EXPECT_EQ(h("Slot_GetSlotMiniGame", {24774, "DlgBgAniSection"}), Value("slotssl_zpdpic"));
   EXPECT_EQ(h("Slot_GetScore", {24774, "DlgBgAniSection"}), Value("slotssl_jgdkpic"));
   EXPECT_EQ(h("Slot_GetHelp", {24774, "MaxPage"}), Value(3));
   EXPECT_EQ(h("Slot_GetRank", {24774, "DlgBgAniSection"}), Value("gqpaiming_phdkbg"));
   EXPECT_EQ(h("Slot_GetSoundOfSlot5X3", {24774, "S_Bg"}), Value("sound/slot_velmora_bgm.mp3"));
+}
+
+// The stage machine's result window has a variant of every key in each of
+// its three stages; only the default style holds them.
+TEST(Slot, ResultRecordHasAVariantOfEveryKeyPerStage) {
+  TestHost h({"ini/slot"});
+  for (const std::string& key : kScoreKeys) {
+    Value first = h("Slot_GetScore", {24774, "GuanQia1_" + key});
+    ASSERT_FALSE(first.is_nil()) << key;
+    EXPECT_EQ(first.is_text(), h("Slot_GetScore", {24774, key}).is_text()) << key;
+    for (const char* stage : {"GuanQia2_", "GuanQia3_"})
+      EXPECT_EQ(h("Slot_GetScore", {24774, stage + key}), first) << stage << key;
+    for (const char* stage : {"GuanQia0_", "GuanQia4_"})
+      EXPECT_TRUE(h("Slot_GetScore", {24774, stage + key}).is_nil()) << stage << key;
+    for (std::int64_t npc : {29352, 29356})
+      EXPECT_TRUE(h("Slot_GetScore", {npc, "GuanQia1_" + key}).is_nil()) << npc << " " << key;
+  }
+  for (const char* stage : {"GuanQia1_", "GuanQia2_", "GuanQia3_"})
+    EXPECT_EQ(h("Slot_GetScore", {24774, std::string(stage) + "DlgTitleAniSection"}), Value("")) << stage;
 }
 
 TEST(Slot, ReelScreenStartsOnFifteenSymbols) {

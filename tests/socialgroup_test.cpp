@@ -7,20 +7,32 @@ namespace {
 constexpr const char* kModule = "ini/socialgroup";
 const Value kNil;
 
+// Every row of the communities, each field as the table gives it.
 TEST(SocialGroup, CommunityRows) {
   TestHost h({kModule});
   EXPECT_EQ(h("SocialGroup_GetGroupNum"), Value(5));
+  struct Row {
+    const char *image, *tips, *detail;
+  };
+  const Row rows[] = {
+      {"shequn_txaiji", "STR_SOCIAL_TIPS0", "STR_SOCIAL_DETAIL0"},
+      {"shequn_txfeilvbin", "STR_SOCIAL_TIPS1", "STR_SOCIAL_DETAIL1"},
+      {"shequn_tx", "STR_SOCIAL_TIPS2", "STR_SOCIAL_DETAIL2"},
+      {"shequn_txfacebook", "STR_SOCIAL_TIPS_FB", "STR_SOCIAL_DETAIL_FB"},
+      {"shequn_txdiscord", "STR_SOCIAL_TIPS_DC", "STR_SOCIAL_DETAIL_DC"},
+  };
+  for (std::int64_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(h("SocialGroup_GetGroupInfo", {i, "Image"}), Value(rows[i].image)) << i;
+    EXPECT_EQ(h("SocialGroup_GetGroupInfo", {i, "Tips"}), Value(rows[i].tips)) << i;
+    EXPECT_EQ(h("SocialGroup_GetGroupInfo", {i, "Detail"}), Value(rows[i].detail)) << i;
+  }
   expect_cases(h, "SocialGroup_GetGroupInfo",
                {
-                   {{0, "Image"}, "shequn_txaiji"},
-                   {{1, "Tips"}, "STR_SOCIAL_TIPS1"},
-                   {{2, "Detail"}, "STR_SOCIAL_DETAIL2"},
-                   {{3, "Tips"}, "STR_SOCIAL_TIPS_FB"},
-                   {{4, "Image"}, "shequn_txdiscord"},
-                   {{4, "Detail"}, "STR_SOCIAL_DETAIL_DC"},
                    // A row without the asked field, a row out of range, no row.
                    {{0, "url"}, ""},
                    {{2, "winfbId"}, ""},
+                   {{2, "fbId"}, ""},
+                   {{0, "image"}, ""},
                    {{5, "Image"}, ""},
                    {{-1, "Image"}, ""},
                    {{{}, "Image"}, ""},
@@ -37,30 +49,27 @@ TEST(SocialGroup, AddressesSitInTheirOwnFields) {
   EXPECT_EQ(h("SocialGroup_GetGroupInfo", {1, "fbId"}), h("SocialGroup_GetGroupId", {"ta"}));
 }
 
+// The two language tables: which codes have a group, and which community's
+// group each code is sent to (row 0 Egypt, row 1 Philippines).
 TEST(SocialGroup, GroupByLanguageInAnyCase) {
   TestHost h({kModule});
   const Value egypt = h("SocialGroup_GetGroupInfo", {0, "fbId"});
   const Value philippines = h("SocialGroup_GetGroupInfo", {1, "fbId"});
-  expect_cases(h, "SocialGroup_GetGroupId",
-               {
-                   {{"ar"}, egypt},
-                   {{"AR"}, egypt},
-                   {{"Ta"}, philippines},
-                   {{"en"}, kNil},
-                   {{"EN"}, kNil},
-                   {{""}, kNil},
-                   {{}, kNil},
-                   {{1}, kNil},
-               });
-  expect_cases(h, "SocialGroup_GetForceGroupId",
-               {
-                   {{"EN"}, egypt},
-                   {{"en"}, egypt},
-                   {{"ar"}, egypt},
-                   {{"TA"}, philippines},
-                   {{"tur"}, kNil},
-                   {{}, kNil},
-               });
+  ASSERT_TRUE(egypt.is_text() && philippines.is_text());
+  struct Code {
+    Value code, group, force_group;
+  };
+  const Code codes[] = {
+      {"ar", egypt, egypt},        {"AR", egypt, egypt},       {"ta", philippines, philippines},
+      {"Ta", philippines, philippines}, {"en", kNil, egypt},   {"EN", kNil, egypt},
+      {"eN", kNil, egypt},         {"tu", kNil, kNil},         {"id", kNil, kNil},
+      {"tur", kNil, kNil},         {"a", kNil, kNil},          {"ar ", kNil, kNil},
+      {"", kNil, kNil},            {kNil, kNil, kNil},         {1, kNil, kNil},
+  };
+  for (const Code& c : codes) {
+    EXPECT_EQ(h("SocialGroup_GetGroupId", {c.code}), c.group) << json(c.code);
+    EXPECT_EQ(h("SocialGroup_GetForceGroupId", {c.code}), c.force_group) << json(c.code);
+  }
 }
 
 TEST(SocialGroup, ReleaseChangesNothing) {

@@ -11,8 +11,8 @@ constexpr const char* kModule = "ini/teampk";
 TEST(TeamPK, OldServerMassTeamRewardsByGroupAndPlacing) {
   TestHost h({"ini/userdata", kModule});
   h("UserData_SetServerType", {4});
-  // Level groups 1 and 2 (keys 100 and 200) hold the same placings.
-  for (std::int64_t group : {1, 2}) {
+  // Every level group (keys 100 to 400) holds the same placings.
+  for (std::int64_t group : {1, 2, 3, 4}) {
     SCOPED_TRACE(group);
     expect_cases(h, "TeamPK_GetRewardNum",
                  {
@@ -42,7 +42,7 @@ TEST(TeamPK, StepsThatFindNothingAnswerNoValue) {
                {
                    {{"PopTeamReward", 1.5, 1}, {}},  // key 150
                    {{"PopTeamReward", 1.0, 4.0}, 4},
-                   {{"PopTeamReward", 3, 1}, {}},  // groups from 300 on are not known
+                   {{"PopTeamReward", 5, 1}, {}},
                    {{"PopTeamReward", 0, 1}, {}},
                    {{"PopTeamReward", 1, 5}, {}},
                    {{"PopTeamReward", 1, 0}, {}},
@@ -55,14 +55,30 @@ TEST(TeamPK, StepsThatFindNothingAnswerNoValue) {
                });
 }
 
-// The "New" and "Fight" kinds are not known: the mass team contest answers
-// nothing there.
-TEST(TeamPK, OtherServerKindsHoldNoKnownRewards) {
-  for (std::int64_t type : {8, 16, 24}) {
+// Every kind holds the mass contest's rewards; on each, every placing's
+// ItemRow is the number of its rewards, and a better placing never has fewer.
+TEST(TeamPK, EveryKindHoldsEveryGroupAndPlacing) {
+  for (std::int64_t type : {0, 8, 16, 24}) {
     TestHost h({"ini/userdata", kModule});
     h("UserData_SetServerType", {type});
-    expect_cases(h, "TeamPK_GetRewardNum", {{{"PopTeamReward", 1, 4}, {}}});
-    expect_cases(h, "TeamPK_GetReward", {{{"PopTeamReward", 1, 4, 1, "IdItem"}, {}}});
+    SCOPED_TRACE(type);
+    for (const char* contest : {"PopTeamReward", "OSTeamReward"})
+      for (std::int64_t group = 1; group <= 4; ++group) {
+        std::int64_t better = 99;
+        for (std::int64_t placing = 1; placing <= 4; ++placing) {
+          Value rows = h("TeamPK_GetRewardNum", {contest, group, placing});
+          ASSERT_TRUE(rows.whole()) << contest << " " << group << " " << placing;
+          EXPECT_LE(*rows.whole(), better);
+          better = *rows.whole();
+          for (std::int64_t i = 1; i <= *rows.whole(); ++i) {
+            EXPECT_TRUE(h("TeamPK_GetReward", {contest, group, placing, i, "IdItem"}).whole());
+            EXPECT_GE(h("TeamPK_GetReward", {contest, group, placing, i, "Num"}).whole().value_or(0), 1);
+            EXPECT_EQ(h("TeamPK_GetReward", {contest, group, placing, i, "Monopoly"}), Value(0));
+          }
+          EXPECT_TRUE(h("TeamPK_GetReward", {contest, group, placing, better + 1, "IdItem"}).is_nil());
+        }
+      }
+    expect_cases(h, "TeamPK_GetReward", {{{"PopTeamReward", 1, 4, 4, "IdItem"}, 3306978}});
   }
 }
 
@@ -84,19 +100,31 @@ struct CountingQueries {
 TEST(TeamPK, CrossServerSetAsksNoServerTypeQuery) {
   TestHost h({kModule});
   CountingQueries q(h);
-  EXPECT_EQ(h("TeamPK_GetRewardNum", {"OSTeamReward", 1, 1}), Value());
-  EXPECT_EQ(h("TeamPK_GetReward", {"OSTeamReward", 1, 1, 1, "IdItem"}), Value());
+  EXPECT_EQ(h("TeamPK_GetRewardNum", {"OSTeamReward", 1, 1}), Value(5));
+  EXPECT_EQ(h("TeamPK_GetReward", {"OSTeamReward", 4, 4, 1, "IdItem"}), Value(723341));
+  EXPECT_EQ(h("TeamPK_GetRewardNum", {"OSTeamReward", 5, 1}), Value());
   EXPECT_EQ(q.asked, 0);
   EXPECT_EQ(h("TeamPK_GetRewardNum", {"PopTeamReward", 1, 4}), Value(4));
   EXPECT_EQ(q.asked, 2);  // the passion query, then the new-server query
 }
 
-TEST(TeamPK, SignUpTargetsAreNotKnown) {
-  for (std::int64_t type : {0, 8, 16}) {
+// The sign-up targets follow the server kind; the passion servers have
+// their own maps. A target carries no radius.
+TEST(TeamPK, SignUpTargetsByServerKind) {
+  for (std::int64_t type : {0, 8, 16, 24}) {
     TestHost h({"ini/userdata", kModule});
     h("UserData_SetServerType", {type});
+    const bool fight = (type & 16) != 0;
+    SCOPED_TRACE(type);
     expect_cases(h, "TeamPK_GetAutoRunTargetInfo",
-                 {{{"PopTeamReward", "mapid"}, {}}, {{"OSTeamReward", "x"}, {}}, {{{}, "npcid"}, {}}});
+                 {{{"PopTeamReward", "mapid"}, fight ? 10364 : 1002},
+                  {{"OSTeamReward", "mapid"}, fight ? 1036 : 1002},
+                  {{"PopTeamReward", "npcid"}, 6700},
+                  {{"OSTeamReward", "npcid"}, 19425},
+                  {{"PopTeamReward", "Radius"}, {}},
+                  {{"TeamReward", "x"}, {}},
+                  {{{}, "npcid"}, {}},
+                  {{"PopTeamReward"}, {}}});
   }
 }
 
@@ -123,6 +151,7 @@ TEST(TeamPK, ReleaseDropsRewardsAndColours) {
   expect_cases(h, "TeamPK_GetRewardNum", {{{"PopTeamReward", 1, 4}, {}}});
   expect_cases(h, "TeamPK_GetReward", {{{"PopTeamReward", 1, 4, 1, "IdItem"}, {}}});
   expect_cases(h, "TeamPK_GetDlgColor", {{{"8to24", "LoadColor"}, {}}});
+  expect_cases(h, "TeamPK_GetAutoRunTargetInfo", {{{"PopTeamReward", "mapid"}, {}}});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <regex>
 #include <set>
+#include <string>
 
 #include "support.hpp"
 
@@ -94,6 +96,100 @@ TEST(TexasGuid, StagedPlayersDefaultByField) {
       EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {c.step, 1, c.key}), c.want) << json(step) << " " << c.key;
   }
   EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {1, 1}), Value(0));
+}
+
+// Every step 1 to 24 has a record of the given form: its text and button
+// labels are string keys, its places lie on the design screen, and a marker
+// image is set only where the chart shows.
+TEST(TexasGuid, EveryStepHasARecordOfTheGivenForm) {
+  TestHost h({kModule});
+  const std::regex text_key("STR_GUID_TEXT_[0-9]+"), button_key("STR_GUID_BTN_[A-Z]+");
+  std::set<std::string> texts;
+  for (int step = 1; step <= 24; ++step) {
+    SCOPED_TRACE(step);
+    const Value text = h("TexasGuid_GetMsgBoxText", {step, "msgboxtext"});
+    const std::string text_str(text.text().value_or(""));
+    EXPECT_TRUE(std::regex_match(text_str, text_key)) << text_str;
+    texts.insert(text_str);
+    for (const char* key : {"nexttext", "backtext"}) {
+      const Value label = h("TexasGuid_GetMsgBoxText", {step, key});
+      EXPECT_TRUE(std::regex_match(std::string(label.text().value_or("")), button_key)) << key;
+    }
+    EXPECT_EQ(h("TexasGuid_GetTypeShow", {step, "msgbox"}), Value(true));
+    for (const char* key : {"msgboxtextpos", "msgboxpos", "backpos", "nextpos", "typestippos"}) {
+      auto x = h("TexasGuid_GetTypePos", {step, key, "x"}).whole(), y = h("TexasGuid_GetTypePos", {step, key, "y"}).whole();
+      ASSERT_TRUE(x && y) << key;
+      EXPECT_TRUE(*x >= 1 && *x <= 1334 && *y >= 1 && *y <= 750) << key << " " << *x << "," << *y;
+    }
+    // The text box's parts keep their places relative to the box.
+    auto at = [&](const char* key, const char* axis) { return *h("TexasGuid_GetTypePos", {step, key, axis}).whole(); };
+    EXPECT_EQ(at("msgboxtextpos", "x") - at("msgboxpos", "x"), 20);
+    EXPECT_EQ(at("nextpos", "x") - at("backpos", "x"), 268);
+    EXPECT_EQ(at("nextpos", "y"), at("backpos", "y"));
+    if (h("TexasGuid_GetTypeShow", {step, "typesimg"}) == Value(false)) {
+      EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {step, "typestipimg"}), Value(""));
+    }
+  }
+  EXPECT_EQ(texts.size(), 24u) << "each step shows a text of its own";
+  EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {24, "nexttext"}), Value("STR_GUID_BTN_DONE"));
+}
+
+TEST(TexasGuid, EmptyCardFlagsAnswerStoredFalseAndDefaultTrueWhereUnset) {
+  TestHost h({kModule});
+  const Case cases[] = {
+      {7, "EmptyDealtCard", true},     {7, "EmptyPublicCards", true},  {8, "EmptyDealtCard", false},
+      {8, "EmptyPublicCards", true},   {12, "EmptyPublicCards", false}, {18, "EmptyDealtCard", false},
+      {19, "EmptyDealtCard", true},    {24, "EmptyPublicCards", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(h("TexasGuid_GetTypeShow", {c.step, c.key}), c.want) << json(c.step) << " " << c.key;
+}
+
+// Staged players: each step that stages any names players 1 to Count; a
+// player's cards are two CardCode halves each ("suit,suit", "rank,rank"); a
+// bet is one BetAction flag; an unset bet answers the default -3.
+TEST(TexasGuid, StagedPlayersAreCountedNamedAndDealtValidCards) {
+  TestHost h({kModule});
+  const std::regex two_of("([0-9]+),([0-9]+)");
+  int staged_steps = 0;
+  for (int step = 1; step <= 24; ++step) {
+    SCOPED_TRACE(step);
+    auto count = h("TexasGuid_GetPlayerCount", {step}).whole().value_or(-1);
+    ASSERT_GE(count, 0);
+    if (count == 0) continue;
+    ++staged_steps;
+    EXPECT_LE(count, 5) << "a five-seat table";
+    for (std::int64_t p = 1; p <= count; ++p) {
+      EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {step, p, "Name"}), Value("STR_GUID_PLAYER_" + std::to_string(p)));
+      const Value suit_v = h("TexasGuid_GetPlayerInfo", {step, p, "suit"});
+      const Value value_v = h("TexasGuid_GetPlayerInfo", {step, p, "value"});
+      const std::string suit(suit_v.text().value_or("?")), value(value_v.text().value_or("?"));
+      std::smatch s, v;
+      EXPECT_EQ(suit.empty(), value.empty()) << p;
+      if (!suit.empty()) {
+        ASSERT_TRUE(std::regex_match(suit, s, two_of) && std::regex_match(value, v, two_of)) << suit << " " << value;
+        for (int i = 1; i <= 2; ++i) {
+          EXPECT_LE(std::stoi(s[i]), 3);
+          EXPECT_LE(std::stoi(v[i]), 12);
+        }
+      }
+      auto bet = h("TexasGuid_GetPlayerInfo", {step, p, "betType"}).whole().value_or(0);
+      EXPECT_TRUE(bet == -3 || (bet > 0 && bet <= 0x200 && (bet & (bet - 1)) == 0)) << p << " " << bet;
+    }
+    EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {step, count + 1, "Name"}), Value(""));
+  }
+  EXPECT_GE(staged_steps, 1);
+  // The hand dealt to the learner at step 8: Ace and King of spades; the
+  // blinds posted at step 7 and a seat without a bet.
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {8, 1, "suit"}), Value("1,1"));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {8, 1, "value"}), Value("12,11"));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 1, "suit"}), Value(""));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 2, "betType"}), Value(0x040));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 3, "betType"}), Value(0x080));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 3, "betNum"}), Value(100));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 1, "betType"}), Value(-3));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 1, "betNum"}), Value(0));
+  EXPECT_EQ(h("TexasGuid_GetPlayerInfo", {7, 1, "seat"}), Value(0));
 }
 
 TEST(TexasGuid, OffsetsAndTheDoneReward) {

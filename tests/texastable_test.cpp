@@ -162,6 +162,50 @@ TEST_F(TexasTable, FlatListsFollowTheirRules) {
             {"TexasTable_GetTableInfoByKey", {0, "1", 2}, {}}});
 }
 
+// Every row of the hall lists as the lists give them: the big blinds of the
+// three select lists, the match type and big blind of each flat-list row,
+// and the art number of each big blind.
+TEST_F(TexasTable, HallListsHoldEveryRowInItsPlace) {
+  const std::vector<std::int64_t> select[] = {
+      {10000, 100000, 500000, 1000000, 3000000, 5000000, 10000000, 20000000, 50000000},
+      {10000, 1000000, 1500000, 3000000, 5000000, 10000000, 20000000, 50000000, 100000000, 200000000},
+      {10000, 1000000, 1500000, 2500000, 5000000, 10000000, 20000000, 50000000},
+  };
+  const std::map<std::int64_t, int> art = {
+      {10000, 2},    {100000, 1},   {500000, 1},    {1000000, 3},    {1500000, 4},    {2500000, 5},   {3000000, 6},
+      {5000000, 7},  {10000000, 8}, {20000000, 9},  {50000000, 10},  {100000000, 11}, {200000000, 12},
+  };
+  for (std::int64_t kind = 0; kind < 3; ++kind) {
+    std::vector<std::int64_t> got;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(select[kind].size()); ++i) {
+      got.push_back(whole("TexasTable_GetTexasTableInfo", {kind, i, 0}));
+      EXPECT_EQ(text("TexasTable_GetTexasAni", {kind, i}), "ryjf_jianzhu" + std::to_string(art.at(got.back())))
+          << kind << " " << i;
+    }
+    EXPECT_EQ(got, select[kind]) << "kind " << kind;
+  }
+  using Row = std::pair<std::int64_t, std::int64_t>;  // match type, big blind
+  const std::vector<Row> flat[] = {
+      {{2, 10000},    {3, 10000},    {0, 100000},   {0, 500000},   {1, 1000000},   {3, 1000000},
+       {2, 1000000},  {1, 1500000},  {1, 3000000},  {0, 3000000},  {1, 5000000},   {2, 5000000},
+       {3, 5000000},  {3, 10000000}, {1, 10000000}, {2, 10000000}, {0, 20000000},  {1, 20000000},
+       {2, 50000000}, {3, 50000000}, {3, 100000000}, {1, 200000000}},
+      {{6, 10000},   {6, 1000000},  {4, 1000000},  {6, 1500000},  {4, 1500000},  {4, 2500000}, {6, 2500000},
+       {4, 5000000}, {6, 5000000},  {6, 10000000}, {4, 10000000}, {4, 20000000}, {6, 50000000}},
+  };
+  for (std::int64_t type = 0; type < 2; ++type) {
+    std::vector<Row> got;
+    for (std::int64_t row = 1; row <= static_cast<std::int64_t>(flat[type].size()); ++row) {
+      got.emplace_back(whole("TexasTable_GetTableInfoByKey", {type, row, 1}),
+                       whole("TexasTable_GetTableInfoByKey", {type, row, 2}));
+      EXPECT_EQ(text("TexasTable_GetTableInfoByKey", {type, row, 4}),
+                "ryjf_jianzhu" + std::to_string(art.at(got.back().second)))
+          << type << " " << row;
+    }
+    EXPECT_EQ(got, flat[type]) << "list " << type;
+  }
+}
+
 TEST_F(TexasTable, BoardImagesByFamilyAndClass) {
   for (std::int64_t family = 0; family < 3; ++family) {
     for (std::int64_t c = 1; c <= 8; ++c) {
@@ -377,7 +421,9 @@ TEST_F(TexasTable, ToyRecordsAndTheSharedCooldown) {
             {"TexasTable_GetPropType", {1, "10xType"}, 1},
             {"TexasTable_GetPropType", {2, "TargetEffect"}, "pzhd_jidan"},
             {"TexasTable_GetPropType", {2, "5xType"}, {}},
-            {"TexasTable_GetPropType", {3, "Icon"}, {}},
+            {"TexasTable_GetPropType", {3, "Icon"}, "daojubiaoqing_flowerpic"},
+            {"TexasTable_GetPropType", {3, "Price"}, {}},
+            {"TexasTable_GetPropType", {12, "Icon"}, {}},
             {"TexasTable_GetPropType", {"1", "Icon"}, {}},
             {"TexasTable_GetPropMotion", {"Time"}, 500},
             {"TexasTable_GetPropMotion", {"TargetEffDurationDValue"}, 1500},
@@ -399,6 +445,12 @@ TEST_F(TexasTable, ToyRecordsAndTheSharedCooldown) {
 }
 
 TEST_F(TexasTable, ToyBarCellsAndBlock) {
+  // The toy type of every cell of bar 1849 (cell 10 has none).
+  const std::map<std::int64_t, std::int64_t> types = {
+      {1, 3},   {2, 4},   {3, 5},   {4, 6},   {5, 7},   {6, 8},   {7, 9},   {8, 10},  {9, 11},
+      {11, 14}, {12, 15}, {13, 16}, {14, 17}, {15, 19}, {16, 20}, {17, 21}, {18, 24}, {19, 25},
+      {20, 26}, {21, 27}, {22, 29}, {23, 30}, {24, 31}, {25, 32}, {26, 33}, {27, 34}, {28, 35},
+  };
   for (std::int64_t cell = 1; cell <= 28; ++cell) {
     SCOPED_TRACE(cell);
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "Count"}), 28);
@@ -409,8 +461,17 @@ TEST_F(TexasTable, ToyBarCellsAndBlock) {
     }
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "CellX"}), (cell - 1) % 2);
     EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "CellY"}), (cell - 1) / 2);
-    EXPECT_GT(whole("TexasTable_GetPropUI", {1849, cell, "PropType"}), 0);
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1849, cell, "PropType"}), types.at(cell));
   }
+  // The mocking bar: its cells run 1 to Count in the same layout.
+  const std::int64_t mocking = whole("TexasTable_GetPropUI", {1853, 1, "Count"});
+  EXPECT_GT(mocking, 0);
+  for (std::int64_t cell = 1; cell <= mocking; ++cell) {
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1853, cell, "CellX"}), (cell - 1) % 2) << cell;
+    EXPECT_EQ(whole("TexasTable_GetPropUI", {1853, cell, "CellY"}), (cell - 1) / 2) << cell;
+    EXPECT_GT(whole("TexasTable_GetPropUI", {1853, cell, "PropType"}), 0) << cell;
+  }
+  EXPECT_TRUE(call("TexasTable_GetPropUI", {1853, mocking + 1, "PropType"}).is_nil());
   check(h, {{"TexasTable_GetPropUI", {1849, {}, "Count"}, 28},
             {"TexasTable_GetPropUI", {1849, 99, "HSpace"}, 113},
             {"TexasTable_GetPropUI", {1849, 1, "VSpace"}, 90},
@@ -419,8 +480,49 @@ TEST_F(TexasTable, ToyBarCellsAndBlock) {
             {"TexasTable_GetPropUI", {1849, 11, "CellY"}, 5},
             {"TexasTable_GetPropUI", {1849, 29, "PropType"}, {}},
             {"TexasTable_GetPropUI", {1849, 1, "Other"}, {}},
-            {"TexasTable_GetPropUI", {1853, 1, "Count"}, {}},
+            {"TexasTable_GetPropUI", {1853, 1, "HSpace"}, 113},
             {"TexasTable_GetPropUI", {766, 1, "Count"}, {}}});
+}
+
+// Every toy a bar cell or a burst names has a record of the bomb's and the
+// egg's form; a toy with a held-back burst may be used on that burst's page
+// and shows its toys held back there, and no other toy holds them back.
+TEST_F(TexasTable, EveryToyNamedByABarOrABurstHasARecord) {
+  std::set<std::int64_t> named = {1, 2, 4, 6, 18};
+  for (std::int64_t dialog : {1849, 1853})
+    for (std::int64_t cell = 1; cell <= 28; ++cell)
+      if (auto t = call("TexasTable_GetPropUI", {dialog, cell, "PropType"}).whole()) named.insert(*t);
+  EXPECT_EQ(named.size(), 30u);
+  std::set<std::string> icons;
+  for (std::int64_t toy : named) {
+    SCOPED_TRACE(toy);
+    const std::string icon = text("TexasTable_GetPropType", {toy, "Icon"});
+    EXPECT_EQ(icon.substr(0, 14), "daojubiaoqing_");
+    EXPECT_TRUE(icons.insert(icon).second) << "an icon of its own";
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetEffect"}).substr(0, 5), "pzhd_");
+    const std::string sound = text("TexasTable_GetPropType", {toy, "Sound"});
+    EXPECT_EQ(sound.substr(0, 15), "sound/vlm_toys_");
+    EXPECT_EQ(sound.substr(sound.size() - 4), ".mp3");
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetWords"}).substr(0, 21), "STR_TEXAS_PROP_WORDS_");
+    for (const char* f : {"TargetEmotion", "SenderEmotion"})
+      EXPECT_EQ(text("TexasTable_GetPropType", {toy, f}).substr(0, 11), "emotionico_") << f;
+    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "ActionType"}).substr(0, 4), "act_");
+    EXPECT_FALSE(text("TexasTable_GetPropType", {toy, "FIcon"}).empty());
+    struct Page {
+      const char* kind;
+      const char* use;
+      const char* type;
+    } pages[] = {{"Type5X", "Is5xUse", "5xType"}, {"Type10X", "Is10xUse", "10xType"}};
+    for (const Page& p : pages) {
+      const bool held_back = !call("TexasTable_GetProp5X10XDelayEffectInfo", {toy, p.kind, "ActiveTime"}).is_nil();
+      if (held_back) {
+        EXPECT_EQ(call("TexasTable_GetPropType", {toy, p.use}), Value(true)) << p.kind;
+        EXPECT_EQ(call("TexasTable_GetPropType", {toy, p.type}), Value(1)) << p.kind;
+      } else {
+        EXPECT_NE(call("TexasTable_GetPropType", {toy, p.type}), Value(1)) << p.kind;
+      }
+    }
+  }
 }
 
 TEST_F(TexasTable, HeldBackBursts) {
@@ -515,7 +617,43 @@ TEST_F(TexasTable, SelectAndInTableWidgets) {
             {"TexasTable_GetTexasBoardUI", {5, "BtnProp", 4, "X"}, {}},
             {"TexasTable_GetTexasBoardUI", {5, "BtnInvite", 4, "X"}, {}},
             {"TexasTable_GetTexasBoardUI", {5, "ImgPlayerFlag", 0, "X"}, {}},
-            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 0, "X"}, {}}});
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 0, "X"}, 587},
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFace", 9, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {9, "BtnProp", 8, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {9, "ImgPlayerFlag", 0, "X"}, {}},
+            {"TexasTable_GetTexasBoardUI", {7, "ImgPlayerFace", 0, "X"}, {}}});
+}
+
+// The nine-seat in-table block: the five seats stand on seats 0, 2, 4, 5 and
+// 7, every seat of a widget is on the design screen, and the face-bound
+// widgets mirror the left side onto the right as the five-seat ones do.
+TEST_F(TexasTable, NineSeatInTableBlockHoldsTheFiveSeatsAndMirrors) {
+  const std::int64_t nine_of_five[] = {0, 2, 4, 5, 7};
+  struct W {
+    const char* name;
+    std::int64_t first_seat, seats;  // by seat, or by the other seats 1 to 8
+  } widgets[] = {{"ImgPlayerFace", 0, 9}, {"ImgPlayerFaceBg", 0, 9}, {"StaRoleName", 0, 9},
+                 {"BtnProp", 1, 8},       {"BtnInvite", 1, 8}};
+  for (const W& w : widgets) {
+    SCOPED_TRACE(w.name);
+    auto at = [&](std::int64_t seats, std::int64_t seat, const char* axis) {
+      return whole("TexasTable_GetTexasBoardUI", {seats, w.name, seat - w.first_seat, axis});
+    };
+    for (std::int64_t five = w.first_seat; five < 5; ++five)
+      for (const char* axis : {"X", "Y"}) EXPECT_EQ(at(9, nine_of_five[five], axis), at(5, five, axis)) << five;
+    for (std::int64_t seat = w.first_seat; seat < 9; ++seat) {
+      EXPECT_TRUE(at(9, seat, "X") >= 0 && at(9, seat, "X") <= 1334) << seat;
+      EXPECT_TRUE(at(9, seat, "Y") >= 0 && at(9, seat, "Y") <= 750) << seat;
+    }
+    EXPECT_TRUE(call("TexasTable_GetTexasBoardUI", {9, w.name, w.seats, "X"}).is_nil());
+    if (w.first_seat == 0) {
+      const std::int64_t axis_sum = at(5, 1, "X") + at(5, 4, "X");
+      for (auto [left, right] : {std::pair{1, 8}, std::pair{2, 7}, std::pair{3, 6}, std::pair{4, 5}}) {
+        EXPECT_EQ(at(9, left, "X") + at(9, right, "X"), axis_sum) << left;
+        EXPECT_EQ(at(9, left, "Y"), at(9, right, "Y")) << left;
+      }
+    }
+  }
 }
 
 TEST_F(TexasTable, ChairPositionsComeFromTheHostAtCallTime) {
@@ -534,10 +672,14 @@ TEST_F(TexasTable, ChairPositionsComeFromTheHostAtCallTime) {
   h.host.registry().publish("TexasChairPos", Value(std::move(chairs)));
   check(h, {{"TexasTable_GetTexasChairPos", {9, 3, "X"}, 12},
             {"TexasTable_GetTexasChairPos", {9.0, 3, "Angle"}, 1.5},
-            {"TexasTable_GetTexasChairPos", {9, 3, "Y"}, -1},
-            {"TexasTable_GetTexasChairPos", {9, 4, "X"}, -1},
-            {"TexasTable_GetTexasChairPos", {9, 5, "X"}, -1},
+            // An entry for the seat count that lacks the seat or the field:
+            // no value; only a seat count without an entry answers -1.
+            {"TexasTable_GetTexasChairPos", {9, 3, "Y"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 4, "X"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 5, "X"}, {}},
+            {"TexasTable_GetTexasChairPos", {9, 3}, {}},
             {"TexasTable_GetTexasChairPos", {5, 0, "X"}, -1},
+            {"TexasTable_GetTexasChairPos", {8, 3, "X"}, -1},
             {"TexasTable_GetTexasChairPos", {"9", 3, "X"}, -1},
             {"TexasTable_GetTexasChairPos", {}, -1}});
   h.host.registry().publish("TexasChairPos", 7);
@@ -635,12 +777,35 @@ TEST_F(TexasTable, PotTrailEffectsBySeatCount) {
 }
 
 TEST_F(TexasTable, QuickChatEmotesAndTexts) {
+  // Every outcome's row: the fixed emote (key -1), then the choices 0 to count - 1.
+  const std::vector<std::string> emotes[18] = {
+      {"48", "08", "18", "53", "49", "45", "14"},
+      {"48", "08", "18", "53", "49", "45", "14"},
+      {"18", "08", "53", "48", "49", "45", "14"},
+      {"45", "08", "18", "48", "49", "53", "14"},
+      {"14", "08", "18", "48", "49", "45", "53"},
+      {"62", "17", "24", "72", "60", "10", "50", "51", "58"},
+      {"62", "17", "24", "72", "60", "10", "50", "51", "58"},
+      {"17", "10", "24", "72", "60", "62", "50", "51", "58"},
+      {"58", "17", "24", "72", "60", "62", "50", "51", "10"},
+      {"51", "17", "24", "72", "60", "62", "50", "10", "58"},
+      {"52", "47", "55", "55"},
+      {"13", "67", "65", "67"},
+      {"47", "68", "69", "47"},
+      {"57", "49", "54", "54"},
+      {"58", "55", "52", "58"},
+      {"20", "61", "62", "20"},
+      {"58", "72", "51", "51"},
+      {"62", "14", "60", "57"},
+  };
   for (std::int64_t outcome = 0; outcome < 18; ++outcome) {
     SCOPED_TRACE(outcome);
+    const auto& row = emotes[outcome];
     const std::int64_t count = whole("TexasTable_GetQuickChatEmo", {outcome, "count"});
-    EXPECT_GE(count, 3);
-    for (std::int64_t key = -1; key < count; ++key)
-      EXPECT_EQ(text("TexasTable_GetQuickChatEmo", {outcome, key}).size(), 2u) << key;
+    EXPECT_EQ(count, static_cast<std::int64_t>(row.size()) - 1);
+    std::vector<std::string> got;
+    for (std::int64_t key = -1; key < count; ++key) got.push_back(text("TexasTable_GetQuickChatEmo", {outcome, key}));
+    EXPECT_EQ(got, row);
     EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, count}).is_nil());
     EXPECT_TRUE(call("TexasTable_GetQuickChatEmo", {outcome, -2}).is_nil());
 

@@ -45,9 +45,24 @@ TEST(UserData, FirstSetWithoutFlagsLeavesSwitchesUnset) {
 TEST(UserData, NonWholeOrMissingTypeIsStoredWithoutRaisingSwitches) {
   walk({{"set", 24.5, 24.5, {}, {}},
         {"set", "24", "24", {}, {}},
-        {"set", -8, -8, {}, {}},
         {"set", {}, {}, {}, {}},
+        {"set", true, true, {}, {}},
         {"set", 24.0, 24, true, true}});
+}
+
+// The host's AND decides for negative types too: -24 has bit 8 but not 16,
+// -16 has bit 16 but not 8, -1 has both, -32 neither.
+TEST(UserData, NegativeTypesRaiseTheSwitchesTheirBitsCarry) {
+  walk({{"set", -32, -32, {}, {}}, {"set", -24, -24, true, {}}, {"reset", {}, 0, false, false},
+        {"set", -16, -16, false, true}, {"reset", {}, 0, false, false}, {"set", -1, -1, true, true}});
+  // A host whose AND answers its own numbers is read as it answers.
+  TestHost h({"ini/userdata"});
+  h.host.registry().publish("Cpp_And", bind([](std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+    return a == -8 && b == 8 ? 1 : -1;
+  }));
+  h("UserData_SetServerType", {-8});
+  EXPECT_EQ(h("UserData_IsNewServer"), Value(true));
+  EXPECT_TRUE(h("UserData_IsPassionServer").is_nil());  // an answer of -1 is not above 0
 }
 
 TEST(UserData, ReadsTheHostsBitwiseAndAtCallTime) {

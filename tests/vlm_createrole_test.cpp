@@ -7,9 +7,17 @@ TEST(CreateRole, SpacingAndRows) {
   TestHost h({"ini/vlm_createrole"});
   EXPECT_EQ(h("vlm_createrole_GetRoleSpaceX"), Value(30));
   EXPECT_EQ(h("vlm_createrole_GetRoleAmount"), Value(20));
-  EXPECT_EQ(h("vlm_createrole_GetRoleFaceAni", {0}), Value("Face9"));
-  EXPECT_EQ(h("vlm_createrole_GetRolePro", {17}), Value(17));
-  EXPECT_EQ(h("vlm_createrole_GetRolePro", {18}), Value(20));
+  // Every row's head and choice.
+  const std::pair<const char*, int> rows[] = {
+      {"Face9", 0},   {"Face209", 1},  {"Face2", 2},   {"Face202", 3},  {"Face4", 4},   {"Face204", 5},
+      {"Face3", 6},   {"Face203", 7},  {"Face5", 8},   {"Face205", 9},  {"Face6", 10},  {"Face206", 11},
+      {"Face7", 12},  {"Face207", 13}, {"Face8", 14},  {"Face208", 15}, {"Face12", 16}, {"Face212", 17},
+      {"Face10", 20}, {"Face210", 21},
+  };
+  for (int row = 0; row < 20; ++row) {
+    EXPECT_EQ(h("vlm_createrole_GetRoleFaceAni", {row}), Value(rows[row].first)) << row;
+    EXPECT_EQ(h("vlm_createrole_GetRolePro", {row}), Value(rows[row].second)) << row;
+  }
   EXPECT_EQ(h.object_call("vlm_createrole", "GetRoleFaceAni", {19}), Value("Face210"));
 }
 

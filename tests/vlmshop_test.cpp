@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "support.hpp"
 
 namespace hall::test {
@@ -31,6 +34,50 @@ TEST(VlmShop, TopUpRowsPriceInCentsAndDirectRowFlags) {
                 {{40, "id"}, kNil},
                 {{0.5, "id"}, kNil},
                 {{0}, kNil}});
+}
+
+// Every row has a dollar price with its cents as realprice; the packs of no
+// coins rise in price between their given ends; every direct row carries the
+// two flags, and the icons of rows 6 to 11 rise from jinbi1 to jinbi5.
+TEST(VlmShop, EveryRowFollowsTheFormOfTheGivenRows) {
+  TestHost h({"ini/vlmshop"});
+  auto field = [&](std::int64_t i, const char* f) { return h("vlmshop_GetEmoneyData", {i, f}); };
+  auto cents = [&](std::int64_t i) {
+    const std::string price(field(i, "price").text().value_or(""));
+    EXPECT_TRUE(price.size() >= 5 && price[0] == '$' && price[price.size() - 3] == '.') << i << " " << price;
+    std::string digits;
+    for (char c : price)
+      if (c >= '0' && c <= '9') digits.push_back(c);
+    const long value = digits.empty() ? -1 : std::stol(digits);
+    EXPECT_EQ(field(i, "realprice"), Value(std::to_string(value))) << i;
+    return value;
+  };
+  for (std::int64_t i = 0; i < 40; ++i) {
+    cents(i);
+    const bool direct = field(i, "gold") == Value(1);
+    for (const char* flag : {"pop", "best"}) {
+      const Value v = field(i, flag);
+      if (direct) {
+        EXPECT_TRUE(v == Value(0) || v == Value(1)) << i << flag;
+      } else {
+        EXPECT_EQ(v, kNil) << i << flag;
+      }
+    }
+  }
+  for (auto [first, last, low, high] : {std::array<long, 4>{12, 21, 199, 20999}, std::array<long, 4>{23, 30, 49, 19999}}) {
+    EXPECT_EQ(cents(first), low);
+    EXPECT_EQ(cents(last), high);
+    for (long i = first + 1; i <= last; ++i) EXPECT_GT(cents(i), cents(i - 1)) << i;
+  }
+  int last_icon = 0;
+  for (std::int64_t i = 6; i <= 11; ++i) {
+    const std::string ani(field(i, "ani").text().value_or(""));
+    ASSERT_TRUE(ani.starts_with("store_iconjinbi")) << i;
+    const int icon = std::stoi(ani.substr(15));
+    EXPECT_TRUE(icon == last_icon || icon == last_icon + 1) << i;
+    last_icon = icon;
+  }
+  EXPECT_EQ(last_icon, 5);
 }
 
 TEST(VlmShop, TheLaterRowsRepeatTheDirectTopUps) {

@@ -26,8 +26,11 @@ TEST(WarFlag, KillsGradeByScoreAndRating) {
                    {{1, 9.5, 0}, -1},  // between two grades
                    {{1.0, 50.0, 3.0}, 3},
                    {{13, 50, 3}, -1},  // no such type
-                   {{2, 50, 3}, -1},   // types without rows
-                   {{12, 50, 3}, -1},
+                   {{2, 50, 3}, 5},  // most kills in a row
+                   {{10, 40, 4}, 2},  // deaths: the title follows the rating
+                   {{10, 40, 1}, 3},
+                   {{10, 15, 1}, 1},
+                   {{12, 4, 3}, -1},
                    {{1, {}, 3}, -1},  // absent or non-numeric arguments
                    {{1, 50}, -1},
                    {{{}, 50, 3}, -1},
@@ -53,8 +56,9 @@ TEST(WarFlag, GradeFieldsAndTheirDefaults) {
                    {{1, 10, "tip"}, ""},  // no such grade
                    {{1, 10, "MinScore"}, 0},
                    {{1, 0, "Describe"}, ""},
-                   {{2, 1, "Describe"}, ""},  // no such type
-                   {{2, 1, "MaxScore"}, 0},
+                   {{13, 1, "Describe"}, ""},  // no such type
+                   {{13, 1, "MaxScore"}, 0},
+                   {{2, 1, "Describe"}, "Killing Spree"},
                    {{1, 1, "Count"}, 0},  // no such field
                    {{1, 1, {}}, 0},
                    {{{}, {}, "tip"}, ""},
@@ -68,6 +72,41 @@ TEST(WarFlag, GradeFieldsAndTheirDefaults) {
     if (g > 1) {
       EXPECT_EQ(*h("WarFlag_GetAchieventData", {1, g - 1, "MaxScore"}).whole() + 1, min) << g;
     }
+  }
+}
+
+// Every type 1 to 12 has grades of one form: ranges that run forward within
+// the ratings 0 to 5, lowest scores that never fall, a title and a tip that
+// names the grade's lowest score, one colour index for both; a grade's
+// lowest score and rating earn that grade or a higher one that holds them.
+TEST(WarFlag, EveryAchievementTypeHasGradesOfOneForm) {
+  TestHost h({"ini/warflag"});
+  auto field = [&](std::int64_t type, std::int64_t g, const char* f) {
+    return *h("WarFlag_GetAchieventData", {type, g, f}).whole();
+  };
+  for (std::int64_t type = 1; type <= 12; ++type) {
+    SCOPED_TRACE(type);
+    std::int64_t g = 1, last_min = 0;
+    for (; h("WarFlag_GetAchieventData", {type, g, "MinScore"}) != Value(0); ++g) {
+      SCOPED_TRACE(g);
+      const std::int64_t min = field(type, g, "MinScore"), max = field(type, g, "MaxScore");
+      const std::int64_t lo = field(type, g, "MinLevel"), hi = field(type, g, "MaxLevel");
+      EXPECT_GE(min, 1);
+      EXPECT_LE(min, max);
+      EXPECT_GE(min, last_min);
+      last_min = min;
+      EXPECT_TRUE(0 <= lo && lo <= hi && hi <= 5);
+      EXPECT_EQ(field(type, g, "DescribeColor"), field(type, g, "tipColor"));
+      EXPECT_NE(h("WarFlag_GetAchieventData", {type, g, "Describe"}), Value(""));
+      const std::string tip(*h("WarFlag_GetAchieventData", {type, g, "tip"}).text());
+      EXPECT_NE(tip.find(" " + std::to_string(min) + " "), std::string::npos) << tip;
+      const std::int64_t earned = *h("WarFlag_GetAchievent", {type, min, lo}).whole();
+      EXPECT_GE(earned, g);
+      EXPECT_GE(min, field(type, earned, "MinScore"));
+      EXPECT_LE(min, field(type, earned, "MaxScore"));
+    }
+    EXPECT_GE(g, 3);  // at least two grades
+    EXPECT_EQ(h("WarFlag_GetAchievent", {type, 0, 0}), Value(-1));
   }
 }
 

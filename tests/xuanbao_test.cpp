@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "support.hpp"
 
@@ -98,7 +100,7 @@ TEST(XuanBao, NameAndAttributeColoursShareTheGradeColours) {
   }
 }
 
-TEST(XuanBao, GradeBoundsOfTheFirstType) {
+TEST(XuanBao, GradeBoundsOfEveryType) {
   TestHost h({"ini/xuanbao"});
   expect_cases(h, "XuanBao_GetXuanBaoScoreGradeStep",
                {
@@ -111,21 +113,29 @@ TEST(XuanBao, GradeBoundsOfTheFirstType) {
                    {{4100001, 1, "ScoreLimit9", -1}, -1},
                    {{4100001, 15, "ScoreLimit0", -1}, -1},
                    {{4100001, 0, "ScoreLimit0", -1}, -1},
-                   {{4100002, 1, "ScoreLimit0", -1}, -1},
+                   {{4100005, 14, "ScoreLimit1", -1}, 101},
+                   {{4100003, 1, "ScoreLimit8", -1}, 200},
+                   {{4100000, 1, "ScoreLimit0", -1}, -1},
+                   {{4100006, 1, "ScoreLimit0", -1}, -1},
                    {{"4100001", 1, "ScoreLimit0", -1}, -1},
                    {{4100001, 1, "ScoreLimit", -1}, -1},
                    {{4100001, 1, {}, -1}, -1},
                });
-  // Attribute types 1 to 13 share one strictly rising ladder.
-  for (int a = 1; a <= 13; ++a) {
-    std::int64_t last = -1;
-    for (int k = 0; k <= 8; ++k) {
-      Value b = h("XuanBao_GetXuanBaoScoreGradeStep", {4100001, a, "ScoreLimit" + std::to_string(k), -1});
-      ASSERT_TRUE(b.whole()) << a << " " << k;
-      EXPECT_GT(*b.whole(), last) << a << " " << k;
-      EXPECT_EQ(b, h("XuanBao_GetXuanBaoScoreGradeStep", {4100001, 1, "ScoreLimit" + std::to_string(k), -1}));
-      last = *b.whole();
+  // Attribute types 1 to 13 of every type share the first type's strictly
+  // rising ladder, and the type 14 its single wide grade.
+  for (std::int64_t type = 4100001; type <= 4100005; ++type) {
+    for (int a = 1; a <= 13; ++a) {
+      std::int64_t last = -1;
+      for (int k = 0; k <= 8; ++k) {
+        Value b = h("XuanBao_GetXuanBaoScoreGradeStep", {type, a, "ScoreLimit" + std::to_string(k), -1});
+        ASSERT_TRUE(b.whole()) << type << " " << a << " " << k;
+        EXPECT_GT(*b.whole(), last) << type << " " << a << " " << k;
+        EXPECT_EQ(b, h("XuanBao_GetXuanBaoScoreGradeStep", {4100001, 1, "ScoreLimit" + std::to_string(k), -1}));
+        last = *b.whole();
+      }
     }
+    EXPECT_EQ(h("XuanBao_GetXuanBaoScoreGradeStep", {type, 14, "ScoreLimit1", -1}), Value(101)) << type;
+    EXPECT_EQ(h("XuanBao_GetXuanBaoScoreGradeStep", {type, 14, "ScoreLimit2", -1}), Value(-1)) << type;
   }
 }
 
@@ -167,11 +177,36 @@ TEST(XuanBao, AffixNamesTipsAndPriorities) {
                    {{2, 5, "tipcolor", "d"}, 0xffeff114},
                    {{3, 1, "affix", "d"}, "d"},
                    {{3, 6, "affix", "d"}, "d"},
-                   {{4, 2, "affix", "d"}, "d"},
+                   {{4, 2, "affix", "d"}, "[Keen Edge]"},
+                   {{8, 5, "tip", "d"}, "[Endless Fury] adds 5 Final Damage Attributes and increase Final Damage by 0.5%."},
+                   {{9, 2, "affix", "d"}, "d"},
                    {{1, 2, "Affix", "d"}, "d"},
                    {{1, 2, {}, "d"}, "d"},
                });
-  expect_cases(h, "XuanBao_GetAffixAttriPrio", {{{1, 0}, 5}, {{2, 0}, 6}, {{3, 0}, 7}, {{4, 0}, 0}, {{}, kNil}});
+  expect_cases(h, "XuanBao_GetAffixAttriPrio", {{{1, 0}, 5}, {{2, 0}, 6}, {{3, 0}, 7}, {{9, 0}, 0}, {{}, kNil}});
+  // Every attribute type an artifact carries (1 to 8) has one priority of
+  // its own, 1 to 8, and an affix for each equal count 2 to 5 whose tip
+  // reads its name, the count and its stat twice.
+  std::set<std::int64_t> priorities;
+  for (std::int64_t a = 1; a <= 8; ++a) {
+    Value p = h("XuanBao_GetAffixAttriPrio", {a, 0});
+    ASSERT_TRUE(p.whole()) << a;
+    EXPECT_GE(*p.whole(), 1);
+    EXPECT_LE(*p.whole(), 8);
+    EXPECT_TRUE(priorities.insert(*p.whole()).second) << a;
+    std::set<std::string> names;
+    for (std::int64_t n = 2; n <= 5; ++n) {
+      const std::string affix(*h("XuanBao_GetAffixInfo", {a, n, "affix", "d"}).text());
+      EXPECT_TRUE(affix.front() == '[' && affix.back() == ']') << affix;
+      EXPECT_TRUE(names.insert(affix).second) << affix;
+      const std::string tip(*h("XuanBao_GetAffixInfo", {a, n, "tip", "d"}).text());
+      EXPECT_EQ(tip.rfind(affix + " adds " + std::to_string(n) + " ", 0), 0u) << tip;
+      const std::size_t stat_end = tip.find(" Attributes and increase ");
+      ASSERT_NE(stat_end, std::string::npos) << tip;
+      const std::string stat = tip.substr(affix.size() + 7 + 1, stat_end - affix.size() - 8);
+      EXPECT_NE(tip.find("increase " + stat + " by "), std::string::npos) << tip;
+    }
+  }
 }
 
 TEST(XuanBao, PortraitAndBodyEffects) {
