@@ -50,20 +50,26 @@ bool less(const KeyView& a, const KeyView& b) noexcept {
   if (a.rank != b.rank) return a.rank < b.rank;
   switch (a.rank) {
     case 0: return a.b < b.b;
-    case 1: {
+    case 1:  // exact across the two kinds; a whole real is the integer it equals
       if (a.is_int && b.is_int) return a.i < b.i;
-      double x = a.is_int ? static_cast<double>(a.i) : a.d;
-      double y = b.is_int ? static_cast<double>(b.i) : b.d;
-      if (x != y) return x < y;
-      if (a.is_int != b.is_int) return a.is_int;  // integers before reals on a tie
-      return a.is_int && a.i < b.i;
-    }
+      if (a.is_int) return number_order(a.i, b.d) < 0;
+      if (b.is_int) return number_order(b.i, a.d) > 0;
+      return a.d < b.d;
     case 2: return a.s < b.s;
     default: return false;
   }
 }
 
 const Value kNil;
+
+// The key as stored: a whole real in range becomes its integer.
+const Value& stored_key(const Value& key, Value& scratch) {
+  if (key.kind() != Kind::Real) return key;
+  auto w = key.whole();
+  if (!w) return key;
+  scratch = Value(*w);
+  return scratch;
+}
 
 }  // namespace
 
@@ -79,7 +85,7 @@ Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
 
 Value Table::get(const Value& key) const {
   if (view(key).rank < 0) return kNil;
-  auto it = entries_.find(key);
+  auto it = entries_.find(key);  // the order puts a whole real with its integer
   return it == entries_.end() ? kNil : it->second;
 }
 
@@ -93,8 +99,10 @@ Value Table::get(std::int64_t index) const {
   return it == entries_.end() ? kNil : it->second;
 }
 
-void Table::set(const Value& key, Value v) {
-  if (view(key).rank < 0) return;
+void Table::set(const Value& k, Value v) {
+  if (view(k).rank < 0) return;
+  Value scratch;
+  const Value& key = stored_key(k, scratch);
   if (v.is_nil()) {
     entries_.erase(key);
     return;

@@ -1,6 +1,8 @@
 // Table: a record keyed by field names, a list, or a map keyed by ids; one
-// table may mix them. Keys are booleans, numbers (whole reals are integers,
-// so 130.0 finds 130) or texts; nil and NaN are never keys.
+// table may mix them. Keys are booleans, numbers or texts; nil and NaN are
+// never keys. Number keys are normalised: a real with a whole value in the
+// 64-bit range is stored and found as that integer, so 130.0 and 130 are one
+// key and -0.0 is the key 0. (Values stored in a table keep their kind.)
 //
 // Reading a key without an entry gives nil; storing nil removes the key.
 // The three list forms: a list from 0 with a sibling count field (the field

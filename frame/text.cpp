@@ -14,6 +14,7 @@ std::string display_text(const Value& v) {
     case Kind::Bool: return v.is_true() ? "true" : "false";
     case Kind::Int: return std::to_string(*v.whole());
     case Kind::Real: {
+      if (auto w = v.whole()) return std::to_string(*w);  // 2.0 and -0.0 read as "2" and "0"
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.14g", *v.number());
       return buf;

@@ -22,14 +22,19 @@ std::optional<std::int64_t> floor_number(double d) noexcept {
   return whole_number(std::floor(d));
 }
 
-Value::Value(double d) noexcept {
-  if (auto w = whole_number(d)) {
-    kind_ = Kind::Int;  // also turns -0.0 into 0
-    i_ = *w;
-  } else {
-    kind_ = Kind::Real;
-    d_ = d;
-  }
+std::partial_ordering number_order(std::int64_t i, double d) noexcept {
+  if (std::isnan(d)) return std::partial_ordering::unordered;
+  if (d >= kTwo63) return std::partial_ordering::less;
+  if (d < -kTwo63) return std::partial_ordering::greater;
+  const double f = std::floor(d);  // in [-2^63, 2^63), so it converts exactly
+  const auto fi = static_cast<std::int64_t>(f);
+  if (i != fi) return i < fi ? std::partial_ordering::less : std::partial_ordering::greater;
+  return f == d ? std::partial_ordering::equivalent : std::partial_ordering::less;
+}
+
+Value whole_or_real(double d) noexcept {
+  if (auto w = whole_number(d)) return *w;
+  return d;
 }
 
 Value::Value(TablePtr t) noexcept {
@@ -98,6 +103,8 @@ Value Value::call(Args args) const {
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
+  if (a.kind_ == Kind::Int && b.kind_ == Kind::Real) return number_order(a.i_, b.d_) == 0;
+  if (a.kind_ == Kind::Real && b.kind_ == Kind::Int) return number_order(b.i_, a.d_) == 0;
   if (a.kind_ != b.kind_) return false;
   switch (a.kind_) {
     case Kind::Nil: return true;

@@ -1,14 +1,16 @@
 // ConfigValue: every argument and result at the host boundary.
 //
 // A value is one of: no value (nil), a boolean, a number, a text (a byte
-// string), a table or an operation. Numbers are carried as a 64-bit integer
-// when whole and in range, otherwise as a real; a real with a whole value is
-// stored as the integer of that value, so 130.0 and 130 are one value and one
-// table key, and -0.0 is 0. Whole values up to 2^63 - 1 are exact.
+// string), a table or an operation. A number keeps the kind it was made with:
+// a 64-bit integer (exact up to 2^63 - 1) or a real, so 2.0 stays the real 2.0
+// and -0.0 stays -0.0. Numbers compare by value across the two kinds (2 == 2.0,
+// 0 == -0.0; NaN equals nothing); whole() and floored() answer for whole reals
+// as for integers. Table keys are normalised (see table.hpp).
 //
 // Truth: only nil and false are false; 0 and "" are true.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +40,38 @@ enum class Kind : std::uint8_t { Nil, Bool, Int, Real, Text, Table, Op };
 std::optional<std::int64_t> whole_number(double d) noexcept;
 // The real rounded down to a whole number, with the same guards.
 std::optional<std::int64_t> floor_number(double d) noexcept;
+// The exact order of an integer and a real (no rounding of either);
+// unordered when d is NaN.
+std::partial_ordering number_order(std::int64_t i, double d) noexcept;
+
+class Value;
+// A computed number whose rule makes it whole (a count, a rounded value, an
+// offset from whole data): the integer it equals when whole and in range,
+// else the real.
+Value whole_or_real(double d) noexcept;
+
+// A number constant of a data row, kept as it is written: `96` is the
+// integer 96 and `0.5` or `1.0` a real, so one column can mix the two the way
+// the data does. Converts to a Value of the same kind.
+class DataNumber {
+ public:
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+  constexpr DataNumber(T i) noexcept : real_(false), i_(static_cast<std::int64_t>(i)) {}
+  constexpr DataNumber(double d) noexcept : real_(true), d_(d) {}
+
+  constexpr bool is_real() const noexcept { return real_; }
+  // The number as a real, for arithmetic.
+  constexpr double real() const noexcept { return real_ ? d_ : static_cast<double>(i_); }
+
+ private:
+  friend class Value;
+  bool real_;
+  union {
+    std::int64_t i_;
+    double d_;
+  };
+};
 
 class Value {
  public:
@@ -57,8 +91,17 @@ class Value {
     kind_ = Kind::Int;
     i_ = static_cast<std::int64_t>(i);
   }
-  Value(double d) noexcept;
+  Value(double d) noexcept : kind_(Kind::Real), d_(d) {}
   Value(float f) noexcept : Value(static_cast<double>(f)) {}
+  Value(DataNumber n) noexcept {
+    if (n.real_) {
+      kind_ = Kind::Real;
+      d_ = n.d_;
+    } else {
+      kind_ = Kind::Int;
+      i_ = n.i_;
+    }
+  }
   Value(const char* s) : Value(std::string(s ? s : "")) {}
   Value(std::string s) noexcept : kind_(Kind::Text) { new (&s_) std::string(std::move(s)); }
   Value(std::string_view s) : Value(std::string(s)) {}
@@ -129,10 +172,11 @@ class Value {
     if (kind_ == Kind::Real) return d_;
     return std::nullopt;
   }
-  // A whole number; nothing for fractions, non-numbers and out-of-range reals.
+  // A whole number (an integer, or a real with a whole value in range);
+  // nothing for fractions, non-numbers, NaN, infinities and out-of-range reals.
   std::optional<std::int64_t> whole() const noexcept {
     if (kind_ == Kind::Int) return i_;
-    if (kind_ == Kind::Real) return whole_number(d_);  // a stored real is never whole in range
+    if (kind_ == Kind::Real) return whole_number(d_);
     return std::nullopt;
   }
   // A number rounded down; nothing for non-numbers, NaN and out-of-range reals.
@@ -164,7 +208,8 @@ class Value {
   // operation may release the store that holds it). Nil when not an operation.
   Value call(Args args) const;
 
-  // Numbers by value, texts by bytes, tables and operations by identity.
+  // Numbers by value whatever their kind (2 == 2.0), texts by bytes, tables
+  // and operations by identity; values of different kinds are unequal.
   friend bool operator==(const Value& a, const Value& b) noexcept;
 
  private:

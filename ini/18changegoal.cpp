@@ -58,7 +58,9 @@ Value index_type_of(const Value& id) {
   }
   auto n = id.number();
   if (!n || !std::isfinite(*n)) return {};
-  return std::floor(*n / static_cast<double>(kGoalBit));
+  const double q = *n / static_cast<double>(kGoalBit);
+  if (auto f = floor_number(q)) return *f;
+  return std::floor(q);
 }
 
 // -------------------------------------------------------------- goal list

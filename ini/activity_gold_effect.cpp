@@ -29,11 +29,11 @@ struct CoinAction {
   int64_t type;
   int64_t cast_time;
   optional<int64_t> delay;  // delayPlayTime; none: no wait
-  double begin = 0, end = 0;
+  DataNumber begin = 0, end = 0;  // fades whole, scales real
   int64_t acce = ACTION_ACCE_TYPE_NONE;
 };
 
-constexpr CoinAction fade(int64_t cast, optional<int64_t> delay, double begin, double end) {
+constexpr CoinAction fade(int64_t cast, optional<int64_t> delay, int64_t begin, int64_t end) {
   return {ACTION_TYPE_FADE, cast, delay, begin, end};
 }
 constexpr CoinAction scale(int64_t cast, optional<int64_t> delay, double begin, double end) {

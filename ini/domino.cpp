@@ -143,7 +143,7 @@ std::int64_t wait_time(std::optional<double> players) {
 
 struct NamedValue {
   std::string_view name;
-  double value;
+  DataNumber value;
 };
 // Seconds where fractional or so marked, milliseconds where marked.
 constexpr NamedValue kCardAction[] = {
@@ -178,17 +178,26 @@ constexpr double kCardScales[] = {0.80, 0.70, 0.60, 0.55, 0.45};
 constexpr double kOtherCardScale = 0.40;
 
 // Dealing from the pool speeds up by 200 ms a step down to 400 ms.
-constexpr double kFirstTimerInterval = 1000;
-constexpr double kTimerIntervalStep = 200;
-constexpr double kLeastTimerInterval = 400;
+constexpr std::int64_t kFirstTimerInterval = 1000;
+constexpr std::int64_t kTimerIntervalStep = 200;
+constexpr std::int64_t kLeastTimerInterval = 400;
 
-// Interval in ms of the step (a step below 0 waits longer than step 0). A
-// missing or non-numeric step, or one so far below 0 that the interval has
-// no finite value, reads as step 0.
+// Interval in ms of the step (a step below 0 waits longer than step 0): whole
+// milliseconds for a whole step, a real for a fractional one. A missing or
+// non-numeric step, or one so far below 0 that the interval has no finite
+// value, reads as step 0.
 Value card_timer_interval(std::optional<double> step) {
-  double ms = step ? kFirstTimerInterval - kTimerIntervalStep * *step : kFirstTimerInterval;
-  if (std::isnan(ms) || ms == HUGE_VAL) ms = kFirstTimerInterval;
-  return std::max(ms, kLeastTimerInterval);
+  if (!step) return kFirstTimerInterval;
+  if (auto w = whole_number(*step)) {
+    std::int64_t down = 0, ms = 0;
+    if (!__builtin_mul_overflow(kTimerIntervalStep, *w, &down) &&
+        !__builtin_sub_overflow(kFirstTimerInterval, down, &ms))
+      return std::max(ms, kLeastTimerInterval);
+  }
+  double ms = static_cast<double>(kFirstTimerInterval) - static_cast<double>(kTimerIntervalStep) * *step;
+  if (std::isnan(ms) || ms == HUGE_VAL) return kFirstTimerInterval;
+  if (!(ms > static_cast<double>(kLeastTimerInterval))) return kLeastTimerInterval;
+  return ms;
 }
 
 // Offered to a player whose consecutive draws exceed kTakeCardNumToEmotion:

@@ -316,7 +316,7 @@ void load_globalpoint(ModuleBuilder& m) {
   });
   m.op("GetMaxShowRankCount", [] { return 9999; });
   m.op("GetAddPointWindowStayDuration", [] { return 5.0; });
-  m.op("GetAddPointWindowDelay", [](Rank game_type) { return game_type == VLM_CLIENT_GAME_TYPE_DOMINO ? 1.0 : 0.0; });
+  m.op("GetAddPointWindowDelay", [](Rank game_type) { return game_type == VLM_CLIENT_GAME_TYPE_DOMINO ? Value(1.0) : Value(0); });
   m.op("GetScatteredData", scattered);
   m.op("GetCheckSwitchSeasonTime", [] { return 10; });
   m.op("GetMyRankForwardEaseType", [] { return 7; });  // elastic out

@@ -203,7 +203,7 @@ Value rated(optional<double> x, const Value& rate) {
   if (!x || !per) return {};
   const double v = std::ceil(*x * *per / 10000);
   if (!std::isfinite(v)) return {};
-  return v;
+  return whole_or_real(v);
 }
 
 // --------------------------------------------------------- base settings
@@ -568,7 +568,7 @@ void load_hundredweapons(ModuleBuilder& m) {
   m.op("GetAbilityScore", [s](optional<double> main, optional<double> other) -> Value {
     Value a = rated(main, s->base["MainScoreRate"]), b = rated(other, s->base["OtherScoreRate"]);
     if (a.is_nil() || b.is_nil()) return {};
-    return Value(*a.number() + *b.number());
+    return whole_or_real(*a.number() + *b.number());
   });
   // Only the boolean true marks the main weapon soul.
   m.op("GetRealAttrAddVal", [s](optional<double> value, const Value& main) {

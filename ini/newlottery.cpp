@@ -80,7 +80,7 @@ constexpr std::string_view kRewardTextDefault = "STR_DZ_LOTTERY_RANK_REWARD_DEFA
 
 struct Named {
   std::string_view name;
-  double value;
+  DataNumber value;
 };
 // RaffleTipsShowTime, seconds.
 constexpr Named kTipTimes[] = {{"TextTip", 2}, {"TextChange", 4}, {"BCInterval", 9}, {"BCMaintain", 20}};

@@ -302,7 +302,7 @@ Value cash_stage_pro(const Value& index, optional<string_view> field) {
 
 Value jump_to_index(optional<double> count, optional<double> index) {
   if (!count || !index || *count == 0 || *index == 0 || *index < 5) return 0;
-  return *index - 3;
+  return whole_or_real(*index - 3);
 }
 
 // ---------------------------------------------------------------------------

@@ -29,7 +29,7 @@ constexpr std::int64_t kIconTop = -100;
 
 Value status_icon_offset(std::optional<std::string_view> axis, std::optional<double> index) {
   if (axis == "y") return kIconTop;
-  if (axis == "x" && index && std::isfinite(*index)) return static_cast<double>(kIconSize) * *index + kIconLeft;
+  if (axis == "x" && index && std::isfinite(*index)) return whole_or_real(static_cast<double>(kIconSize) * *index + kIconLeft);
   return 0;
 }
 

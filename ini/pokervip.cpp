@@ -152,11 +152,13 @@ int64_t rate_data_color(optional<int64_t> pos, optional<int64_t> level, optional
 
 // The bonus on an amount: level / 100 of it for a top-up, level / 10 for
 // every other kind. The level is not limited to 0 to 10.
-double shop_rate_add_num(optional<int64_t> level, optional<double> amount, optional<int64_t> type) {
+// A real quotient; the integer 0 when there is nothing to divide.
+Value shop_rate_add_num(optional<int64_t> level, optional<double> amount, optional<int64_t> type) {
   if (!level || !amount || *level == 0) return 0;
   double divisor = type == kChargeType ? 100 : 10;
   double bonus = *amount * static_cast<double>(*level) / divisor;
-  return std::isfinite(bonus) ? bonus : 0;
+  if (!std::isfinite(bonus)) return 0;
+  return bonus;
 }
 
 }  // namespace

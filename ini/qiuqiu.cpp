@@ -17,7 +17,7 @@ namespace {
 
 struct NamedValue {
   std::string_view name;
-  double value;
+  DataNumber value;  // whole or real as written
 };
 // Seconds where fractional, milliseconds where marked.
 constexpr NamedValue kCardAction[] = {

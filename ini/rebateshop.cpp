@@ -61,13 +61,13 @@ Value rebateshop_item(optional<int64_t> item_type, optional<int64_t> index) {
 
 struct Discount {
   int64_t server_id;
-  double rate;
+  DataNumber rate;
 };
 // The price factor by server id; a server without a row sells at full price.
-constexpr double kFullPrice = 1;
+constexpr int64_t kFullPrice = 1;
 constexpr Discount kDiscount[] = {{0, 1}};
 
-double discount(optional<int64_t> server_id) {
+Value discount(optional<int64_t> server_id) {
   if (server_id)
     for (const Discount& d : kDiscount)
       if (d.server_id == *server_id) return d.rate;

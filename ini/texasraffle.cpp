@@ -130,7 +130,7 @@ Value cur_game_count(Whole level, std::optional<double> hands) {
   const int64_t end = start + kActiveGameCnt[*level];
   if (*hands < static_cast<double>(start)) return 0;
   if (*hands > static_cast<double>(end)) return end - start;
-  return *hands - static_cast<double>(start);
+  return whole_or_real(*hands - static_cast<double>(start));
 }
 
 Value lottery_info(std::optional<std::string_view> key) {

@@ -88,7 +88,7 @@ TEST(ActivityGoldEffect, EffectActionsAndTheirCounts) {
                    {{1, 2, "delayPlayTime"}, {}},  // no wait
                    {{1, 2, "beginScaleX"}, 0.1},
                    {{1, 2, "endScaleY"}, 2.5},
-                   {{1, 3, "endScaleX"}, 1},
+                   {{1, 3, "endScaleX"}, 1.0},
                    {{1, 3, "delayPlayTime"}, 200},
                    {{1, 4, "actionType"}, 1},  // move
                    {{1, 4, "actionAcceType"}, 1},

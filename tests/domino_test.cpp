@@ -190,7 +190,7 @@ TEST(DominoScreen, DealingIntervalsScalesAndFixedValues) {
   TestHost h({"ini/domino"});
   expect_cases(h, "Domino_GetCardTimerInterval",
                {{{0}, 1000}, {{1}, 800}, {{2}, 600}, {{3}, 400}, {{4}, 400}, {{INT64_MAX}, 400}, {{HUGE_VAL}, 400},
-                {{-1}, 1200}, {{0.5}, 900}, {{}, 1000}, {{kNaN}, 1000}, {{-HUGE_VAL}, 1000}, {{"2"}, 1000}});
+                {{-1}, 1200}, {{0.5}, 900.0}, {{}, 1000}, {{kNaN}, 1000}, {{-HUGE_VAL}, 1000}, {{"2"}, 1000}});
   expect_cases(h, "Domino_GetCardScale",
                {{{0}, 0.80}, {{1}, 0.70}, {{2}, 0.60}, {{3}, 0.55}, {{4}, 0.45}, {{5}, 0.40}, {{-1}, 0.40},
                 {{1.0}, 0.70}, {{0.5}, 0.40}, {{}, 0.40}});

@@ -9,34 +9,60 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(Value, WholeRealsAreIntegers) {
+TEST(Value, NumbersKeepTheirKind) {
   struct Case {
     Value v;
     Kind kind;
+    const char* json;
     std::optional<std::int64_t> whole;
   } cases[] = {
-      {130.0, Kind::Int, 130},
-      {-0.0, Kind::Int, 0},
-      {9007199254740992.0, Kind::Int, 9007199254740992},     // 2^53
-      {9999900000000.0, Kind::Int, 9999900000000},           // a money amount
-      {20240907235959.0, Kind::Int, 20240907235959},         // a date and time as digits
-      {INT64_MAX, Kind::Int, INT64_MAX},
-      {INT64_MIN, Kind::Int, INT64_MIN},
-      {-9223372036854775808.0, Kind::Int, INT64_MIN},
-      {9223372036854775808.0, Kind::Real, std::nullopt},     // 2^63 does not fit
-      {1.5, Kind::Real, std::nullopt},
-      {1e308, Kind::Real, std::nullopt},
-      {kNaN, Kind::Real, std::nullopt},
-      {kInf, Kind::Real, std::nullopt},
-      {-kInf, Kind::Real, std::nullopt},
-      {std::uint64_t{18446744073709551615u}, Kind::Real, std::nullopt},
+      {130, Kind::Int, "130", 130},
+      {130.0, Kind::Real, "130.0", 130},
+      {-0.0, Kind::Real, "-0.0", 0},
+      {9007199254740992.0, Kind::Real, "9.007199254740992e+15", 9007199254740992},  // 2^53
+      {INT64_MAX, Kind::Int, "9223372036854775807", INT64_MAX},
+      {-9223372036854775808.0, Kind::Real, "-9.223372036854776e+18", INT64_MIN},
+      {9223372036854775808.0, Kind::Real, "9.223372036854776e+18", std::nullopt},  // 2^63 does not fit
+      {1.5, Kind::Real, "1.5", std::nullopt},
+      {kNaN, Kind::Real, "null", std::nullopt},
+      {-kInf, Kind::Real, "null", std::nullopt},
+      {std::uint64_t{18446744073709551615u}, Kind::Real, "1.8446744073709552e+19", std::nullopt},
+      {DataNumber(96), Kind::Int, "96", 96},
+      {DataNumber(1.0), Kind::Real, "1.0", 1},
+      {whole_or_real(-70.0), Kind::Int, "-70", -70},
+      {whole_or_real(-0.0), Kind::Int, "0", 0},
+      {whole_or_real(2.5), Kind::Real, "2.5", std::nullopt},
+      {whole_or_real(1e19), Kind::Real, "1e+19", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.v.kind(), c.kind) << json(c.v);
+    EXPECT_EQ(json(c.v), c.json);
     EXPECT_EQ(c.v.whole(), c.whole) << json(c.v);
   }
-  EXPECT_EQ(Value(130.0), Value(130));
-  EXPECT_FALSE(Value(kNaN) == Value(kNaN));
+  EXPECT_TRUE(std::signbit(*Value(-0.0).number()));
+}
+
+TEST(Value, NumbersCompareByValueAcrossKinds) {
+  struct Case {
+    Value a, b;
+    bool equal;
+  } cases[] = {
+      {2, 2.0, true},
+      {0, -0.0, true},
+      {0.0, -0.0, true},
+      {2, 2.5, false},
+      {INT64_MAX, 9223372036854775808.0, false},  // the real is 2^63, one above
+      {INT64_MIN, -9223372036854775808.0, true},
+      {9007199254740993, 9007199254740992.0, false},  // 2^53 + 1 is not rounded onto 2^53
+      {1, kNaN, false},
+      {kNaN, kNaN, false},
+      {1, true, false},
+      {1, "1", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal) << json(c.a) << " vs " << json(c.b);
+    EXPECT_EQ(c.b == c.a, c.equal) << json(c.b) << " vs " << json(c.a);
+  }
 }
 
 TEST(Value, RoundingDownNeverOverflows) {
@@ -76,6 +102,19 @@ TEST(Table, NumberKeysAreNormalised) {
   EXPECT_TRUE(t.get(1).is_nil());
   t.set("130", "text key");
   EXPECT_EQ(t.get(130), Value("row"));  // the text "130" is a key of its own
+  t.set(Value(130.0), "again");  // one key: replaces the integer's entry
+  EXPECT_EQ(t.size(), 4u);
+  EXPECT_EQ(t.get(130), Value("again"));
+  EXPECT_EQ(t.entries().begin()->first.kind(), Kind::Int);  // stored as the integer 0
+  // Close neighbours of a whole real stay apart from it.
+  t.set(Value(9007199254740992.0), "2^53");
+  t.set(9007199254740993, "2^53+1");
+  EXPECT_EQ(t.get(9007199254740992), Value("2^53"));
+  EXPECT_EQ(t.get(9007199254740993), Value("2^53+1"));
+  // A table stores values as given: the real stays a real.
+  t.set("r", 2.0);
+  EXPECT_EQ(t.get("r").kind(), Kind::Real);
+  EXPECT_EQ(json(Value(Table{{"x", 2.0}, {"y", 2}})), R"({"x":2.0,"y":2})");
 }
 
 TEST(Table, StoringNilRemovesTheKey) {

@@ -253,7 +253,7 @@ TEST(PartnerSettings, ScreenSettingsAndTheObject) {
                 {{"highlightColor"}, 0xffff7e00},
                 {{"CodeTm"}, 180},
                 {{"HeadFrame4"}, "hhrzjm2_ranktxk"},
-                {{"BroastInterTm"}, 3},
+                {{"BroastInterTm"}, 3.0},
                 {{"new_ani5_delay"}, 14700},
                 {{"notify_child"}, "zjm_tyjinbi"},
                 {{"spin_sound"}, "sound/partner_spin.mp3"},

@@ -8,7 +8,7 @@ TEST(QiuQiu, AnimationValuesByName) {
   expect_cases(h, "QiuQiu_GetCardAction",
                {{{"CardFlyDuration"}, 0.5},
                 {{"CardFlyInterval"}, 0.05},
-                {{"ChipFlyDuration"}, 1},
+                {{"ChipFlyDuration"}, 1.0},
                 {{"HandCardRotationX"}, 15},
                 {{"BetBlindTime"}, 500},
                 {{"PoolCardScaleZ"}, 0.5},

@@ -79,12 +79,16 @@ inline std::string args_text(const std::vector<Value>& args) {
   return json(Value(std::move(t)));
 }
 
-// Calls name with each case's arguments and compares the answer.
+// Equal and of the same kind: an answer of 3 and one of 3.0 are told apart.
+inline bool same_answer(const Value& a, const Value& b) { return a.kind() == b.kind() && a == b; }
+
+// Calls name with each case's arguments and compares the answer, its kind
+// (integer or real) included.
 inline void expect_cases(TestHost& h, std::string_view name, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     auto r = h.host.call(name, Args(c.args));
     ASSERT_TRUE(r) << "no operation " << name;
-    EXPECT_TRUE(*r == c.want) << name << " " << args_text(c.args) << " answered " << json(*r) << ", want "
+    EXPECT_TRUE(same_answer(*r, c.want)) << name << " " << args_text(c.args) << " answered " << json(*r) << ", want "
                               << json(c.want);
   }
 }

@@ -1,6 +1,9 @@
-#include <regex>
+#include <cctype>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "support.hpp"
 
@@ -8,6 +11,29 @@ namespace hall::test {
 namespace {
 
 constexpr const char* kModule = "ini/texasguid";
+
+// `prefix` followed by one or more characters that `tail` accepts.
+bool prefixed(std::string_view text, std::string_view prefix, int (*tail)(int)) {
+  if (text.size() <= prefix.size() || text.substr(0, prefix.size()) != prefix) return false;
+  for (char c : text.substr(prefix.size()))
+    if (!tail(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// "a,b" with two unsigned whole numbers.
+std::optional<std::pair<int, int>> two_numbers(const std::string& text) {
+  const auto comma = text.find(',');
+  auto digits = [](std::string_view part) {
+    if (part.empty() || part.size() > 4) return false;
+    for (char c : part)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  if (comma == std::string::npos || !digits(std::string_view(text).substr(0, comma)) ||
+      !digits(std::string_view(text).substr(comma + 1)))
+    return std::nullopt;
+  return std::pair{std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))};
+}
 
 struct Case {
   Value step;
@@ -103,17 +129,16 @@ TEST(TexasGuid, StagedPlayersDefaultByField) {
 // image is set only where the chart shows.
 TEST(TexasGuid, EveryStepHasARecordOfTheGivenForm) {
   TestHost h({kModule});
-  const std::regex text_key("STR_GUID_TEXT_[0-9]+"), button_key("STR_GUID_BTN_[A-Z]+");
   std::set<std::string> texts;
   for (int step = 1; step <= 24; ++step) {
     SCOPED_TRACE(step);
     const Value text = h("TexasGuid_GetMsgBoxText", {step, "msgboxtext"});
     const std::string text_str(text.text().value_or(""));
-    EXPECT_TRUE(std::regex_match(text_str, text_key)) << text_str;
+    EXPECT_TRUE(prefixed(text_str, "STR_GUID_TEXT_", [](int c) { return std::isdigit(c); })) << text_str;
     texts.insert(text_str);
     for (const char* key : {"nexttext", "backtext"}) {
       const Value label = h("TexasGuid_GetMsgBoxText", {step, key});
-      EXPECT_TRUE(std::regex_match(std::string(label.text().value_or("")), button_key)) << key;
+      EXPECT_TRUE(prefixed(label.text().value_or(""), "STR_GUID_BTN_", [](int c) { return std::isupper(c); })) << key;
     }
     EXPECT_EQ(h("TexasGuid_GetTypeShow", {step, "msgbox"}), Value(true));
     for (const char* key : {"msgboxtextpos", "msgboxpos", "backpos", "nextpos", "typestippos"}) {
@@ -150,7 +175,6 @@ TEST(TexasGuid, EmptyCardFlagsAnswerStoredFalseAndDefaultTrueWhereUnset) {
 // bet is one BetAction flag; an unset bet answers the default -3.
 TEST(TexasGuid, StagedPlayersAreCountedNamedAndDealtValidCards) {
   TestHost h({kModule});
-  const std::regex two_of("([0-9]+),([0-9]+)");
   int staged_steps = 0;
   for (int step = 1; step <= 24; ++step) {
     SCOPED_TRACE(step);
@@ -164,14 +188,12 @@ TEST(TexasGuid, StagedPlayersAreCountedNamedAndDealtValidCards) {
       const Value suit_v = h("TexasGuid_GetPlayerInfo", {step, p, "suit"});
       const Value value_v = h("TexasGuid_GetPlayerInfo", {step, p, "value"});
       const std::string suit(suit_v.text().value_or("?")), value(value_v.text().value_or("?"));
-      std::smatch s, v;
       EXPECT_EQ(suit.empty(), value.empty()) << p;
       if (!suit.empty()) {
-        ASSERT_TRUE(std::regex_match(suit, s, two_of) && std::regex_match(value, v, two_of)) << suit << " " << value;
-        for (int i = 1; i <= 2; ++i) {
-          EXPECT_LE(std::stoi(s[i]), 3);
-          EXPECT_LE(std::stoi(v[i]), 12);
-        }
+        const auto s = two_numbers(suit), v = two_numbers(value);
+        ASSERT_TRUE(s && v) << suit << " " << value;
+        EXPECT_TRUE(s->first <= 3 && s->second <= 3) << suit;
+        EXPECT_TRUE(v->first <= 12 && v->second <= 12) << value;
       }
       auto bet = h("TexasGuid_GetPlayerInfo", {step, p, "betType"}).whole().value_or(0);
       EXPECT_TRUE(bet == -3 || (bet > 0 && bet <= 0x200 && (bet & (bet - 1)) == 0)) << p << " " << bet;

@@ -17,8 +17,9 @@ TEST(ToolGrammar, ArgumentsParse) {
     const char* token;
     Value value;
   } cases[] = {
-      {"24", 24},          {"-1", -1},        {"1.5", 1.5},          {"1e3", 1000},
-      {"130.0", 130},      {"true", true},    {"false", false},      {"nil", Value()},
+      {"24", 24},          {"-1", -1},        {"1.5", 1.5},          {"1e3", 1000.0},
+      {"130.0", 130.0},    {"-0.0", -0.0},    {"true", true},        {"false", false},
+      {"nil", Value()},
       {"\"en\"", "en"},    {"\"\"", ""},      {R"("a\"b\\c\n")", "a\"b\\c\n"},
       {"9223372036854775807", INT64_MAX},
   };
@@ -26,7 +27,7 @@ TEST(ToolGrammar, ArgumentsParse) {
   for (const auto& c : cases) {
     auto v = tool::parse_argument(c.token, error);
     ASSERT_TRUE(v.has_value()) << c.token << ": " << error;
-    EXPECT_EQ(*v, c.value) << c.token;
+    EXPECT_TRUE(same_answer(*v, c.value)) << c.token << " read as " << json(*v);
   }
   for (const char* bad : {"en", "\"open", "\"a\"b\"", "1.2.3x", "inf", "nan", "0x10", "\"\\q\"", "-", ""}) {
     EXPECT_FALSE(tool::parse_argument(bad, error).has_value()) << bad;
@@ -246,6 +247,10 @@ TEST(ToolCommand, CallsAndErrors) {
   if (!std::getenv("HALLCFG_TOOL")) GTEST_SKIP() << "HALLCFG_TOOL not set";
   EXPECT_EQ(tool("call UserData_GetServerType").out, "null\n");
   EXPECT_EQ(tool("call Cpp_And 28 -1").out, "28\n");
+  // Reals print as reals, whole or not; integers as integers.
+  EXPECT_EQ(tool("-m ini/vlmmain call VlmMain_GetAdInterval").out, "2.0\n");
+  EXPECT_EQ(tool("-m ini/partner call Partner_GetCfg '\"BroastInterTm\"'").out, "3.0\n");
+  EXPECT_EQ(tool("-m ini/partner call Partner_GetCfg '\"CodeTm\"'").out, "180\n");
   auto session = tool("run");
   EXPECT_EQ(session.status, 0);
   EXPECT_NE(session.out.find("\"answer\":24"), std::string::npos);

@@ -84,7 +84,7 @@ TEST(VlmMain, AdvertisementStrip) {
   TestHost h({"ini/vlmmain"});
   EXPECT_EQ(h("VlmMain_GetAdNum"), Value(1));
   EXPECT_EQ(h("VlmMain_GetAdDisplayNum"), Value(2));
-  EXPECT_EQ(h("VlmMain_GetAdInterval"), Value(2.0));
+  EXPECT_EQ(json(h("VlmMain_GetAdInterval")), "2.0");  // the real 2.0, not the integer
   EXPECT_EQ(h("VlmMain_GetAdOffsetY"), Value(1));
   expect_cases(h, "VlmMain_GetAdByIndex",
                {{{1, "event"}, 0},
