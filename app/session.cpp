@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -137,6 +138,17 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The entry under a part of a dotted name: an integer part finds the integer
+// key first, then the text key.
+Value field_of(const Table& t, std::string_view part) {
+  std::int64_t i = 0;
+  auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
+  if (ec == std::errc() && p == part.data() + part.size()) {
+    Value v = t.get(i);
+    if (!v.is_nil()) return v;
+  }
+  return t.get(part);
+}
 
 }  // namespace
 
@@ -217,29 +229,61 @@ std::optional<Call> parse_line(std::string_view line, std::string& error) {
 }
 
 std::optional<Value> perform(Host& host, const Call& call, std::string& error) {
-  auto dot = call.name.find('.');
-  if (dot != std::string::npos) {
-    TablePtr object = host.object(call.name.substr(0, dot));
-    if (!object) {
-      error = "no module object named " + call.name.substr(0, dot);
+  std::string_view name = call.name;
+  Value found;
+  auto dot = name.find('.');
+  if (dot == std::string_view::npos) {
+    if (auto r = host.call(name, call.args)) return r;
+    found = host.lookup(name);
+    if (found.is_nil()) {
+      error = "nothing published as " + call.name;
       return std::nullopt;
     }
-    Value op = object->get(std::string_view(call.name).substr(dot + 1));
-    if (!op.is_op()) {
-      error = "no operation " + call.name;
+  } else {
+    std::string_view head = name.substr(0, dot);
+    if (TablePtr object = host.object(head)) {
+      found = Value(std::move(object));
+    } else {
+      found = host.lookup(head);
+    }
+    if (!found.is_table()) {
+      error = "no module object named " + std::string(head);
       return std::nullopt;
     }
-    return host.registry().invoke(op, call.args);
+    while (dot != std::string_view::npos) {
+      std::size_t start = dot + 1;
+      dot = name.find('.', start);
+      std::string_view part = name.substr(start, dot == std::string_view::npos ? name.npos : dot - start);
+      std::string_view path = name.substr(0, start - 1);
+      if (part.empty()) {
+        error = "malformed name " + call.name + " (an empty part)";
+        return std::nullopt;
+      }
+      if (!found.is_table()) {
+        error = "no field " + std::string(name.substr(0, dot)) + " (" + std::string(path) + " is not a table)";
+        return std::nullopt;
+      }
+      Value next = field_of(*found.table(), part);
+      if (next.is_nil()) {
+        error = "no field " + std::string(name.substr(0, dot));
+        return std::nullopt;
+      }
+      found = std::move(next);
+    }
   }
-  auto r = host.call(call.name, call.args);
-  if (!r) error = "no operation published as " + call.name;
-  return r;
+  if (found.is_op()) return host.registry().invoke(found, call.args);
+  if (!call.args.empty()) {
+    error = call.name + " is a data value, not an operation; it takes no arguments";
+    return std::nullopt;
+  }
+  return found;
 }
 
-int run_session(Host& host, std::istream& in, std::ostream& out, std::ostream& err, std::string_view source) {
+int run_session(Host& host, std::istream& in, std::ostream& out, std::ostream& err, std::string_view source,
+                TextMode mode) {
   std::string line;
   std::string error;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (std::int64_t number = 1; std::getline(in, line); ++number) {
     auto call = parse_line(line, error);
     if (!call) {
       if (error.empty()) continue;
@@ -252,12 +296,12 @@ int run_session(Host& host, std::istream& in, std::ostream& out, std::ostream& e
       return 1;
     }
     nlohmann::json args = nlohmann::json::array();
-    for (const Value& a : call->args) args.push_back(to_json(a));
+    for (const Value& a : call->args) args.push_back(present(a, mode));
     nlohmann::ordered_json row;
-    row["call"] = call->name;
+    row["call"] = present(nlohmann::json(call->name), mode);
     row["args"] = args;
-    row["answer"] = to_json(*answer);
-    out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    row["answer"] = present(*answer, mode);
+    if (!(out << json_line(row) << "\n")) return 1;
   }
   if (in.bad()) {
     err << source << ": read error\n";

@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/value.hpp"
+#include "value.hpp"
 
 namespace hall {
 

@@ -5,10 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "frame/module.hpp"
+#include "module.hpp"
 
 namespace hall {
 
+// Constant for the life of the program, sorted by path.
 std::span<const ModuleInfo> catalogue();
 // The catalogued module at path, or null.
 const ModuleInfo* find_module(std::string_view path);

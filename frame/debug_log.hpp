@@ -14,23 +14,18 @@ namespace hall {
 // write and append modes are accepted; any other mode, or a content that is
 // neither text nor number (numbers are written as the host prints them),
 // answers false. A path under "debug/" is written only when that folder
-// exists. True only when opening, writing and closing all succeed.
+// exists. Only a regular file reached without symbolic links is written
+// (Platform::write_file): a link or a named pipe planted at the path answers
+// false at once. True only when opening, writing and closing all succeed.
 Value file_writer(Platform& platform, std::string path);
 
 // writefile(format, values...): appends one line to path, opened for
 // appending and created if missing: the local time "%Y-%m-%d %H:%M:%S", two
 // tabs, the text and a line end. The format (nil reads as "", a number as
-// the host prints it) is filled by fill_format only when values are given;
-// without values it is written as it stands. Answers nothing; writes nothing
-// when the file cannot be opened.
+// the host prints it) is filled printf-style (printf_fill, frame/text.hpp)
+// only when values are given, and written unfilled when they do not match
+// it; without values it is written as it stands. Answers nothing; writes
+// nothing when the file cannot be opened or is not a regular file.
 Value timestamp_appender(Platform& platform, std::string path);
-
-// The filling of debug lines and event templates, done without printf:
-// "%s" and "%d" each take the next value, a whole number in decimal and any
-// other value as the host prints it (display_text); "%%" is "%". Any other
-// directive ("%n", "%x", "%5d", ...), a lone "%" and a directive left
-// without a value stay as written. Filled values are never rescanned;
-// values beyond the directives are ignored.
-std::string fill_format(std::string_view format, Args values);
 
 }  // namespace hall

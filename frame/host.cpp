@@ -7,6 +7,7 @@ namespace hall {
 Host::Host() : Host(Options{}) {}
 
 Host::Host(Options options) {
+  platform_.settings() = std::move(options.settings);
   if (options.publish_host_side) publish_host_side(registry_, platform_);
 }
 

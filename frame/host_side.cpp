@@ -1,6 +1,6 @@
 // Stand-ins for the names the native client publishes before any module
 // loads: its bitwise AND and its key-kind constants, the host tables modules
-// read at call time, and its signing of check-code sources.
+// read at call time, and its signing of check-code sources (Cpp_Sign).
 #include <optional>
 #include <string>
 
@@ -30,31 +30,51 @@ Value texas_chair_pos() {
   return constant_table(by_seats);
 }
 
-// The signed text of a check-code source with the key put in. A slot-form
-// source is a one-slot template: its first "%s" takes the key and "%%" reads
-// as "%" (other "%" stay as written). A source without a slot that ends in
-// "key=" takes the key at its end. Any other source cannot be signed.
-std::optional<std::string> keyed_source(std::string_view source, std::string_view key) {
+enum class SourceForm { Slot, Key };
+
+// The form a source is read in: the one named, else key form exactly when
+// the text ends in "key=". Nothing for a name that is neither.
+std::optional<SourceForm> source_form(std::string_view source, const Value& named) {
+  if (named.is_nil()) return source.ends_with("key=") ? SourceForm::Key : SourceForm::Slot;
+  if (named.text() == "key") return SourceForm::Key;
+  if (named.text() == "slot") return SourceForm::Slot;
+  return std::nullopt;
+}
+
+// The text of a slot-form source with the key in its one "%s" slot and each
+// "%%" read as "%"; nothing unless the slot is the one directive.
+std::optional<std::string> fill_slot(std::string_view source, std::string_view key) {
   std::string out;
   out.reserve(source.size() + key.size());
   bool filled = false;
   for (std::size_t i = 0; i < source.size(); ++i) {
-    char c = source[i];
+    if (source[i] != '%') {
+      out.push_back(source[i]);
+      continue;
+    }
     char d = i + 1 < source.size() ? source[i + 1] : '\0';
-    if (c == '%' && d == '%') {
+    if (d == '%') {
       out.push_back('%');
-      ++i;
-    } else if (c == '%' && d == 's' && !filled) {
+    } else if (d == 's' && !filled) {
       out.append(key);
       filled = true;
-      ++i;
     } else {
-      out.push_back(c);
+      return std::nullopt;
     }
+    ++i;
   }
-  if (filled) return out;
-  if (source.ends_with("key=")) return std::string(source) + std::string(key);
-  return std::nullopt;
+  if (!filled) return std::nullopt;
+  return out;
+}
+
+// The signed text of a source: key form gets the key appended (and must end
+// in "key="), slot form the key in its slot.
+std::optional<std::string> keyed_source(std::string_view source, std::string_view key, SourceForm form) {
+  if (form == SourceForm::Slot) return fill_slot(source, key);
+  if (!source.ends_with("key=")) return std::nullopt;
+  std::string out(source);
+  out.append(key);
+  return out;
 }
 }  // namespace
 
@@ -71,13 +91,14 @@ void publish_host_side(EntryRegistry& registry) {
 
 void publish_host_side(EntryRegistry& registry, const Platform& platform) {
   publish_host_side(registry);
-  // The check code of a source: the digest of the source with the host's
-  // signing key put in; no value for a source it cannot sign. The key is
-  // never answered or written anywhere.
+  // The check code of a source (the contract is in frame/host.hpp). The key
+  // is never answered or written anywhere.
   const Platform* p = &platform;
-  registry.publish("Cpp_Sign", bind([p](std::optional<std::string_view> source) -> Value {
+  registry.publish("Cpp_Sign", bind([p](std::optional<std::string_view> source, const Value& form_name) -> Value {
                      if (!source) return {};
-                     auto text = keyed_source(*source, p->signing_key());
+                     auto form = source_form(*source, form_name);
+                     if (!form) return {};
+                     auto text = keyed_source(*source, p->signing_key(), *form);
                      if (!text) return {};
                      return p->digest(*text);
                    }));

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/bind.hpp"
-#include "frame/table.hpp"
+#include "bind.hpp"
+#include "table.hpp"
 
 namespace hall {
 

@@ -1,10 +1,15 @@
 #include "frame/platform.hpp"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 namespace hall {
 
@@ -28,15 +33,72 @@ std::optional<std::filesystem::path> Platform::resolve(std::string_view path) co
   return root_ / p;
 }
 
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  // Closes now; false when closing reports an error.
+  bool close() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool write_all(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+// The path's folders are entered one by one and neither they nor the file
+// may be a symbolic link; the file is opened without blocking (a named pipe
+// cannot hold the call) and written only when it is a regular file, which
+// is emptied, for a replacing mode, only after that check.
 bool Platform::write_file(std::string_view path, std::string_view content, std::string_view mode) {
-  if (!valid_write_mode(mode)) return false;
-  auto full = resolve(path);
-  if (!full) return false;
-  std::FILE* f = std::fopen(full->c_str(), std::string(mode).c_str());
-  if (!f) return false;
-  bool ok = content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  if (!valid_write_mode(mode) || !resolve(path)) return false;
+  std::vector<std::string> parts;
+  for (const auto& part : std::filesystem::path(std::string(path)))
+    if (part != ".") parts.push_back(part.string());
+  if (parts.empty() || parts.back().empty()) return false;
+
+  Fd dir(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return false;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    int next = ::openat(dir.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return false;
+    dir.reset(next);
+  }
+  const bool append = mode.front() == 'a';
+  Fd file(::openat(dir.get(), parts.back().c_str(),
+                   O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0), 0666));
+  if (file.get() < 0) return false;
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!append && ::ftruncate(file.get(), 0) != 0) return false;
+  bool ok = write_all(file.get(), content);
+  return file.close() && ok;
 }
 
 bool Platform::dir_exists(std::string_view path) const {

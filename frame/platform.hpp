@@ -1,7 +1,7 @@
 // The platform services modules use: debug-log files, clock, random source,
-// standard output and digest. One instance belongs to each Host; tests fix
-// the clock, seed the random source, capture output and point the files at
-// a folder of their own.
+// standard output, digest and the deployment settings. One instance belongs
+// to each Host; tests fix the clock, seed the random source, capture output
+// and point the files at a folder of their own.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "frame/settings.hpp"
 
 namespace hall {
 
@@ -24,8 +26,12 @@ class Platform {
   void set_root(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& root() const { return root_; }
   // Writes content with an fopen-style mode. Only the standard write and
-  // append modes are accepted (w, wb, w+, w+b, wb+, a, ab, a+, a+b, ab+).
-  // True only when opening, writing and closing all succeed.
+  // append modes are accepted (w, wb, w+, w+b, wb+ replace the file; a, ab,
+  // a+, a+b, ab+ append), and the file is created when missing. Writes only
+  // to a regular file reached without symbolic links: a link (at the file or
+  // at a folder on the way), a named pipe, a device or a missing folder
+  // answers false at once and changes nothing. True only when opening,
+  // writing and closing all succeed.
   bool write_file(std::string_view path, std::string_view content, std::string_view mode);
   bool dir_exists(std::string_view path) const;
   static bool valid_write_mode(std::string_view mode);
@@ -51,11 +57,17 @@ class Platform {
   void capture_output(bool on) { capturing_ = on; captured_.clear(); }
   const std::string& captured() const { return captured_; }
 
-  // Digest of a check-code source (MD5, lower-case hex). The signing key is a
-  // setting of the host side; it is never logged or shown.
+  // Deployment settings (frame/settings.hpp), read by modules when they
+  // answer; changing one takes effect on the next call.
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  const std::string& setting(SettingId s) const { return settings_.get(s); }
+
+  // Digest of a text (MD5, lower-case hex). The signing key is the setting
+  // signing.key ("" until set); it is never logged or shown.
   std::string digest(std::string_view text) const;
-  void set_signing_key(std::string key) { signing_key_ = std::move(key); }
-  const std::string& signing_key() const { return signing_key_; }
+  void set_signing_key(std::string key) { settings_.set(SettingId::SigningKey, std::move(key)); }
+  const std::string& signing_key() const { return settings_.get(SettingId::SigningKey); }
 
  private:
   std::optional<std::filesystem::path> resolve(std::string_view path) const;
@@ -66,7 +78,7 @@ class Platform {
   std::ostream* output_;
   bool capturing_ = false;
   std::string captured_;
-  std::string signing_key_;
+  Settings settings_;
 };
 
 }  // namespace hall

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/value.hpp"
+#include "value.hpp"
 
 namespace hall {
 
@@ -29,7 +29,8 @@ class EntryRegistry {
   void publish(std::string_view name, Value v);
   void withdraw(std::string_view name) { publish(name, Value()); }
 
-  // The value published under name, or nil.
+  // The value published under name, or nil. The reference is valid until
+  // the next publication or call (a call may publish); copy it to keep it.
   const Value& lookup(std::string_view name) const;
   bool has_operation(std::string_view name) const { return lookup(name).is_op(); }
 

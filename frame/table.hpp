@@ -14,7 +14,7 @@
 #include <map>
 #include <utility>
 
-#include "frame/value.hpp"
+#include "value.hpp"
 
 namespace hall {
 

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fmt/args.h>
+#include <fmt/printf.h>
+
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace hall {
 
@@ -73,6 +77,109 @@ std::string slot_literal(std::string_view text) {
     if (c == '%') out.push_back('%');
   }
   return out;
+}
+
+namespace {
+
+// What a printf directive reads from its value.
+enum class Need { Whole, Number, Text, Star };
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The values a format reads, in order; nothing when a directive is not one
+// that printf_format fills.
+std::optional<std::vector<Need>> directives(std::string_view f) {
+  std::vector<Need> needs;
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) { return k < f.size() ? f[k] : '\0'; };
+  // A width or precision: at most two digits, or "*".
+  auto count = [&]() {
+    if (at(i) == '*') {
+      needs.push_back(Need::Star);
+      ++i;
+      return true;
+    }
+    std::size_t from = i;
+    while (digit(at(i))) ++i;
+    return i - from <= 2;
+  };
+  while ((i = f.find('%', i)) != std::string_view::npos) {
+    ++i;
+    if (at(i) == '%') {
+      ++i;
+      continue;
+    }
+    while (std::string_view("-+ #0").find(at(i)) != std::string_view::npos && i < f.size()) ++i;
+    if (!count()) return std::nullopt;
+    if (at(i) == '.') {
+      ++i;
+      if (!count()) return std::nullopt;
+    }
+    std::string_view length;
+    for (std::string_view m : {"hh", "ll", "h", "l", "j", "z", "t", "L"})
+      if (f.substr(i).starts_with(m)) {
+        length = m;
+        break;
+      }
+    i += length.size();
+    char c = at(i++);
+    if (std::string_view("diouxXc").find(c) != std::string_view::npos && c != '\0') {
+      if (length == "L" || (c == 'c' && !length.empty())) return std::nullopt;
+      needs.push_back(Need::Whole);
+    } else if (std::string_view("fFeEgGaA").find(c) != std::string_view::npos && c != '\0') {
+      if (!length.empty() && length != "l" && length != "L") return std::nullopt;
+      needs.push_back(Need::Number);
+    } else if (c == 's' && length.empty()) {
+      needs.push_back(Need::Text);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return needs;
+}
+
+}  // namespace
+
+std::optional<std::string> printf_format(std::string_view format, Args values) {
+  auto needs = directives(format);
+  if (!needs || needs->size() > values.size()) return std::nullopt;
+  fmt::dynamic_format_arg_store<fmt::printf_context> store;
+  store.reserve(needs->size(), needs->size());
+  for (std::size_t k = 0; k < needs->size(); ++k) {
+    const Value& v = values[k];
+    switch ((*needs)[k]) {
+      case Need::Whole: {
+        auto n = v.is_number() ? v.whole() : std::nullopt;
+        if (!n) return std::nullopt;
+        store.push_back(static_cast<long long>(*n));
+        break;
+      }
+      case Need::Star: {
+        auto n = v.is_number() ? v.whole() : std::nullopt;
+        if (!n || *n < -99 || *n > 99) return std::nullopt;
+        store.push_back(static_cast<int>(*n));
+        break;
+      }
+      case Need::Number: {
+        auto n = v.number();
+        if (!n) return std::nullopt;
+        store.push_back(*n);
+        break;
+      }
+      case Need::Text: store.push_back(display_text(v)); break;
+    }
+  }
+  try {
+    return fmt::vsprintf(fmt::string_view(format.data(), format.size()),
+                         fmt::basic_format_args<fmt::printf_context>(store));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string printf_fill(std::string_view format, Args values) {
+  auto filled = printf_format(format, values);
+  return filled ? std::move(*filled) : std::string(format);
 }
 
 std::optional<Value> parse_decimal(std::string_view t) {

@@ -1,5 +1,6 @@
 // Text helpers shared by the modules: how the host prints a value, JSON
-// string escaping and URL query encoding of player text.
+// string escaping, URL query encoding of player text and printf-style
+// filling of formats.
 #pragma once
 
 #include <optional>
@@ -30,6 +31,20 @@ std::string form_encode(std::string_view text);
 // with an open slot): every "%" doubled, so the template's own "%s" stays its
 // only slot and, once filled, the text reads exactly as passed.
 std::string slot_literal(std::string_view text);
+
+// The format filled printf-style with the values (fmt's sprintf), or nothing
+// when the values do not match it. A directive is "%", flags ("-+ #0"), a
+// width and a precision (digits, at most two, or "*" taking a whole number
+// from -99 to 99), a length modifier and a conversion: d, i, o, u, x, X and
+// c take a whole number (an integer, or a real with a whole value); with
+// hh, h, l, ll, j, z or t they keep that width, as in C. f, F, e, E, g, G,
+// a and A take any number (with l or L allowed). s takes any value, written
+// as display_text prints it. "%%" is "%". Anything else (%n, %p, "%1$d", a
+// lone "%", a text for %d, fewer values than the format reads) does not
+// match. Values beyond what the format reads are ignored.
+std::optional<std::string> printf_format(std::string_view format, Args values);
+// The same, answering the format unfilled when the values do not match.
+std::string printf_fill(std::string_view format, Args values);
 
 // A decimal number written as a text: an integer when it is one, else a
 // finite real (digits, sign, point and exponent only; no "inf", "nan" or

@@ -206,11 +206,14 @@ class Value {
     if (kind_ == Kind::Real) return floor_number(d_);
     return std::nullopt;
   }
+  // The text's bytes, or nothing when this is not a text. The view is valid
+  // while this value lives unchanged; copy it to keep it.
   std::optional<std::string_view> text() const noexcept {
     if (is_text()) return by_ref_ ? v_ : std::string_view(s_);
     return std::nullopt;
   }
-  // The table, or null when this is not a table. Valid while this value lives.
+  // The table, or null when this is not a table. Valid while this value lives
+  // unchanged (a copy of the value, or of table_ptr(), keeps the table).
   const Table* table() const noexcept { return is_table() ? t_.get() : nullptr; }
   const TablePtr* table_ptr() const noexcept { return is_table() ? &t_ : nullptr; }
   const OpPtr* op() const noexcept { return is_op() ? &o_ : nullptr; }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "ini/coin_flight.hpp"
 
 namespace hall {
@@ -106,14 +107,12 @@ Value action_field(const CoinAction& a, string_view key) {
 // The effect's action count for "count", else the field of its action; no
 // value when an argument is absent or the effect, action or field is missing.
 Value effect_cfg(const Value& effect_index, const Value& action_index, const Value& key) {
-  auto e = effect_index.whole();
   auto k = key.text();
-  if (action_index.is_nil() || !e || !k || *e < 1 || *e > static_cast<int64_t>(std::size(kEffects))) return {};
-  std::span<const CoinAction> effect = kEffects[*e - 1];
-  if (*k == "count") return static_cast<int64_t>(effect.size());
-  auto a = action_index.whole();
-  if (!a || *a < 1 || *a > static_cast<int64_t>(effect.size())) return {};
-  return action_field(effect[*a - 1], *k);
+  const std::span<const CoinAction>* effect = row_from_1(kEffects, effect_index);
+  if (action_index.is_nil() || !effect || !k) return {};
+  if (*k == "count") return static_cast<int64_t>(effect->size());
+  const CoinAction* a = row_from_1(*effect, action_index);
+  return a ? action_field(*a, *k) : Value();
 }
 
 // ------------------------------------------------------------ coin layouts
@@ -205,9 +204,8 @@ Value layout_cfg(const CoinFlyLayout& l, const Value& index, const Value& key) {
   if (*k == "count") return static_cast<int64_t>(l.coins.size());
   if (*k == "totalTime") return kTotalTime;
   if (auto t = index.text()) return *t == "bowenEffect" && *k == "delayPlayTime" ? Value(kRippleDelay) : Value();
-  auto n = index.whole();
-  if (!n || *n < 1 || *n > static_cast<int64_t>(l.coins.size())) return {};
-  return coin_field(l, l.coins[*n - 1], *k);
+  const Coin* c = row_from_1(l.coins, index);
+  return c ? coin_field(l, *c, *k) : Value();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -154,8 +155,8 @@ Value sub_menu_field(const SubMenuRow& r, string_view key) {
 }
 
 Value sub_menu_param(optional<int64_t> row, optional<string_view> key) {
-  if (!row || *row < 1 || *row > kSubMenuCount || !key) return {};
-  return sub_menu_field(kSubMenus[*row - 1], *key);
+  const SubMenuRow* r = row_from_1(kSubMenus, row);
+  return r && key ? sub_menu_field(*r, *key) : Value();
 }
 
 Value sub_menu_param_by_id(optional<int64_t> id, optional<string_view> key) {

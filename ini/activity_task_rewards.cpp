@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/rows.hpp"
+
 namespace hall::activity_task {
 
 namespace {
@@ -141,8 +143,7 @@ struct ByDay {
   int64_t other_day;
 
   int64_t on(optional<int64_t> day) const {
-    if (!day || *day < 1 || *day > static_cast<int64_t>(days.size())) return other_day;
-    return days[*day - 1];
+    return at_from_1(days, day).value_or(other_day);
   }
 };
 constexpr ByDay kDayCoins{{600000, 600000, 600000, 600000, 600000, 600000, 600000, 600000, 600000, 600000}, 600000};
@@ -224,40 +225,28 @@ constexpr string_view kBoxAwardLists[] = {"1723,1724", "1725,1726", "1727,1728",
 constexpr int64_t kTipOffsetX = 30;
 constexpr int64_t kTipOffsetY = -47;
 
-// Element i of a list from 0, or nothing.
-template <std::size_t N>
-optional<int64_t> at_0(const int64_t (&list)[N], optional<int64_t> i) {
-  if (!i || *i < 0 || *i >= static_cast<int64_t>(N)) return {};
-  return list[*i];
-}
-// Element i of a list from 1, or nothing.
-template <class T, std::size_t N>
-optional<T> at_1(const T (&list)[N], optional<int64_t> i) {
-  if (!i || *i < 1 || *i > static_cast<int64_t>(N)) return {};
-  return list[*i - 1];
-}
 
 // The summary keys are tested before the argument is taken as a box:
 // "totalNum" is the last box's count, "delayTime" the refresh delay.
 Value new_box_task_num(const Value& box) {
   if (box.text() == "totalNum") return kBoxTaskNum[std::size(kBoxTaskNum) - 1];
   if (box.text() == "delayTime") return kBoxDelayTime;
-  return at_1(kBoxTaskNum, box.whole());
+  return at_from_1(kBoxTaskNum, box.whole());
 }
 
 // "MaxValue" reads the last score; a position without a score answers 0.
 int64_t prize_score_info(const Value& pos) {
   if (pos.text() == "MaxValue") return kPrizeScores[std::size(kPrizeScores) - 1];
-  return at_0(kPrizeScores, pos.whole()).value_or(0);
+  return at_from_0(kPrizeScores, pos.whole()).value_or(0);
 }
 
 // The key is tested first: the box's text of reward ids, the tip offset for
 // any box, else the box's reward id (0 outside boxes 1 to 5).
 Value prize_award_info(optional<int64_t> box, const Value& key) {
-  if (key.text() == "awardlist") return at_1(kBoxAwardLists, box);
+  if (key.text() == "awardlist") return at_from_1(kBoxAwardLists, box);
   if (key.text() == "offsetX") return kTipOffsetX;
   if (key.text() == "offsetY") return kTipOffsetY;
-  return at_1(kBoxAwards, box).value_or(0);
+  return at_from_1(kBoxAwards, box).value_or(0);
 }
 
 // ---------------------------------------------------- the turnover rebate
@@ -283,7 +272,7 @@ constexpr RebateTier kRebateTiers[] = {
 };
 
 Value rebate_tier(optional<int64_t> tier, optional<string_view> key) {
-  auto t = at_1(kRebateTiers, tier);
+  auto t = at_from_1(kRebateTiers, tier);
   if (!t || !key) return {};
   if (*key == "Award") return t->award;
   if (*key == "Standard") return t->standard;
@@ -335,7 +324,7 @@ void publish_rewards(ModuleBuilder& m) {
   m.op("GetNew7DayTaskInfo", new7day_task_info);
   m.op("GetNew7DayPrizeScoreInfo", prize_score_info);
   m.op("GetNew7DayScoreProcessPresent",
-       [](optional<int64_t> segment) { return at_0(kScoreSegments, segment).value_or(0); });
+       [](optional<int64_t> segment) { return at_from_0(kScoreSegments, segment).value_or(0); });
   m.op("GetNew7DayPrizeAwardInfo", prize_award_info);
 
   // The turnover rebate and the letters.

@@ -7,6 +7,7 @@
 
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
+#include "frame/text.hpp"
 
 namespace hall {
 
@@ -330,12 +331,13 @@ void load_analytic(ModuleBuilder& m) {
     return v.is_nil() ? def : v;
   });
   // The first fill: "%s" slots take the versions given after the id, "%%s"
-  // slots come out as "%s" for the host's second pass.
+  // slots come out as "%s" for the host's second pass; "" when fewer
+  // versions are given than the template has immediate slots.
   m.op("GetCustomEvent", [catalogue](Args args) -> Value {
     if (args.empty()) return "";
     Value format = catalogue->get(args[0])["format"];
     if (!format.is_text()) return "";
-    return fill_format(*format.text(), args.subspan(1));
+    return printf_format(*format.text(), args.subspan(1)).value_or("");
   });
   Value debug = m.op("IsEnableDebug", [] { return false; });
   m.op("Unload", [host] { host->registry().withdraw("IsEnableDebug"); });

@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -82,11 +82,7 @@ constexpr ClassItem kClassItems[] = {{20000, 3322775}, {20010, 3313541}};
 
 // ------------------------------------------------------------- auto trading
 
-struct AutoTradeSetting {
-  string_view name;
-  std::variant<int64_t, string_view> value;
-};
-constexpr AutoTradeSetting kAutoTrade[] = {
+constexpr Field kAutoTrade[] = {
     {"MeteCondition", int64_t{2}},                        // reincarnations automatic trading requires
     {"MaxItemNum", int64_t{10}},                          // most goods in automatic trading
     {"SelectDlgTitleImgSell", "GlobalAuction_wztjmmdj"},  // goods-choice window title when selling
@@ -111,10 +107,7 @@ optional<int64_t> item_of_class(optional<int64_t> cls) {
 }
 
 Value auto_trade(optional<string_view> name) {
-  if (!name) return {};
-  for (const AutoTradeSetting& s : kAutoTrade)
-    if (s.name == *name) return std::visit([](auto v) { return Value(v); }, s.value);
-  return {};
+  return field_of(kAutoTrade, name);
 }
 
 struct State {

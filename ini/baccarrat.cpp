@@ -3,6 +3,7 @@
 // module publishes no entry points and has no release.
 #include "frame/host.hpp"
 #include "frame/debug_log.hpp"
+#include "frame/text.hpp"
 #include "ini/betting_table.hpp"
 
 namespace hall {
@@ -52,6 +53,8 @@ constexpr RateRow kRate[] = {
     {kMachineEMoney, kPremiumThresholds},  // 1,000, 5,000, 10,000, 50,000, 50,001
 };
 
+constexpr AreaBetTable kTable = {kMachineMoney, kMachineEMoney, kAreas, kBet, kBetMax, kBetIcon, kRate};
+
 struct DealerAct {
   std::string_view name;
   double time;
@@ -79,26 +82,11 @@ void load_baccarrat(ModuleBuilder& m) {
   Table dealer;
   for (const DealerAct& d : kDealer) dealer.set(d.name, Value(Table{{"Time", d.time}}));
   m.field("Dealer", Value(std::move(dealer)));
-  m.field("CHIP", chip_rates("CHIP_RATE_"));
-  m.field("BET_AREA", area_ids(kAreas));
-  m.field("BetOdds", area_odds(kAreas, kMachineMoney, kMachineEMoney));
-  m.field("Bet", rate_rows(kBet));
-  m.field("BetMax", amount_rows(kBetMax));
-  m.field("BetIcon", icon_rows(kBetIcon));
-  m.field("Transition", rate_names(kCardChipEffects));
-  m.field("Rate", rate_rows(kRate));
-  m.field("Spine", card_art());
-
-  m.object_op("GetOddsShow", [](std::optional<std::int64_t> machine, std::optional<std::int64_t> area) {
-    return odds_caption(odds_of(kAreas, kMachineMoney, kMachineEMoney, machine, area));
-  });
-  m.object_op("GetRate", [](std::optional<std::int64_t> machine, const Value& wealth) {
-    return recommend_rate(kRate, machine, wealth);
-  });
+  put_area_bet_table(m, kTable);
   // The recommendation threshold of a rate (not a chip value); logs its call.
   m.object_op("GetChip", [platform](const Value& machine, const Value& rate) {
     const Value args[] = {machine, rate};
-    platform->out(fill_format("BacCarRat.GetChip idMachine:%d nRate:%d", args) + "\n");
+    platform->out(printf_fill("BacCarRat.GetChip idMachine:%d nRate:%d", args) + "\n");
     return amount_at(kRate, machine.whole(), rate.whole());
   });
   m.object_op("GetMoneyType",

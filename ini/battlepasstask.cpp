@@ -13,6 +13,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 #include "ini/auto_run_target.hpp"
 
 namespace hall {
@@ -81,11 +82,7 @@ constexpr Target kPassionTargets[] = {
 };
 
 // EffectInfo: where the number effect stands and the step between its digits.
-struct Setting {
-  string_view name;
-  int64_t value;
-};
-constexpr Setting kEffect[] = {{"x", 50}, {"y", 200}, {"spacex", -30}};
+constexpr Field kEffect[] = {{"x", 50}, {"y", 200}, {"spacex", -30}};
 
 // ------------------------------------------------------------------ getters
 
@@ -140,10 +137,7 @@ void load_battlepasstask(ModuleBuilder& m) {
          return v ? Value(*v) : dflt;
        });
   m.op("GetEffectInfo", [s](optional<string_view> field, const Value& dflt) -> Value {
-    if (s->released || !field) return dflt;
-    for (const Setting& e : kEffect)
-      if (e.name == *field) return e.value;
-    return dflt;
+    return s->released ? dflt : field_of(kEffect, field, dflt);
   });
   m.op("Unload", [s] { s->released = true; });
   m.release("BattlePassTask_Unload");

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "frame/server_kind.hpp"
 #include "ini/auto_run_target.hpp"
 #include "ini/contest_common.hpp"
@@ -65,8 +66,7 @@ optional<int64_t> group_of(double power) {
 }
 
 const Group* find_group(optional<int64_t> group) {
-  if (!group || *group < 1 || *group > kGroupCount) return nullptr;
-  return &kGroups[*group - 1];
+  return row_from_1(kGroups, group);
 }
 
 // ----------------------------------------------------------------- rewards

@@ -212,6 +212,24 @@ constexpr RateRow kSideBetThresholds[] = {
 
 }  // namespace
 
+void put_area_bet_table(ModuleBuilder& m, const AreaBetTable& t) {
+  m.field("CHIP", chip_rates("CHIP_RATE_"));
+  m.field("BET_AREA", area_ids(t.areas));
+  m.field("BetOdds", area_odds(t.areas, t.coin_machine, t.premium_machine));
+  m.field("Bet", rate_rows(t.bet));
+  m.field("BetMax", amount_rows(t.bet_max));
+  m.field("BetIcon", icon_rows(t.bet_icon));
+  m.field("Transition", rate_names(kCardChipEffects));
+  m.field("Rate", rate_rows(t.rate));
+  m.field("Spine", card_art());
+  m.object_op("GetOddsShow", [t](std::optional<std::int64_t> machine, std::optional<std::int64_t> area) {
+    return odds_caption(odds_of(t.areas, t.coin_machine, t.premium_machine, machine, area));
+  });
+  m.object_op("GetRate", [t](std::optional<std::int64_t> machine, const Value& wealth) {
+    return recommend_rate(t.rate, machine, wealth);
+  });
+}
+
 void put_side_bet_table(ModuleBuilder& m) {
   put_money_types(m);
   m.field("MACHINE", machine_records(kSideBetMachines));

@@ -152,6 +152,30 @@ Value area_ids(std::span<const BetArea> areas);
 // BetOdds: machine id -> area id -> odds, for the two machines.
 Value area_odds(std::span<const BetArea> areas, std::int64_t coin_machine, std::int64_t premium_machine);
 
+// ---- The baccarat and teen patti tables ----
+
+// The rows of a table with bet areas: its coin and its premium machine, the
+// areas with their odds, the chip ladders (Bet), the ceilings (BetMax), the
+// chip icons (BetIcon, keyed as the table keys them) and the recommendation
+// thresholds (Rate). The rows must be of static storage: the operations keep
+// referring to them.
+struct AreaBetTable {
+  std::int64_t coin_machine;
+  std::int64_t premium_machine;
+  std::span<const BetArea> areas;
+  std::span<const RateRow> bet;
+  std::span<const AmountRow> bet_max;
+  std::span<const IconRow> bet_icon;
+  std::span<const RateRow> rate;
+};
+
+// Puts into the current object the fields the two tables share (CHIP with
+// the CHIP_RATE_ names, BET_AREA, BetOdds, Bet, BetMax, BetIcon, Transition,
+// Rate, Spine) and two operations: GetOddsShow(idMachine, area), the odds
+// caption of the area on the machine, and GetRate(idMachine, HeroMoney), the
+// recommendation over Rate.
+void put_area_bet_table(ModuleBuilder& m, const AreaBetTable& t);
+
 // ---- The cowboy and poker-master tables ----
 
 // Both run machine 1 for gold coins and machine 2 for the premium currency,

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "ini/contest_common.hpp"
 
 namespace hall {
@@ -52,9 +53,8 @@ Value event_field(const BossEvent& e, string_view name) {
   if (name == "NpcX") return e.npc_x;
   if (name == "NpcY") return e.npc_y;
   if (name == "Num") return static_cast<int64_t>(e.rewards.size());
-  const auto in_row = [&](optional<int64_t> k) { return k && static_cast<std::uint64_t>(*k) <= e.rewards.size(); };
-  if (auto k = contest::numbered_field(name, "Item"); in_row(k)) return e.rewards[*k - 1].item;
-  if (auto k = contest::numbered_field(name, "Monopoly"); in_row(k)) return e.rewards[*k - 1].monopoly;
+  if (const auto* r = row_from_1(e.rewards, contest::numbered_field(name, "Item"))) return r->item;
+  if (const auto* r = row_from_1(e.rewards, contest::numbered_field(name, "Monopoly"))) return r->monopoly;
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "frame/stakes.hpp"
 
 namespace hall {
@@ -162,10 +163,10 @@ constexpr GameName kGameNames[] = {
 };
 
 optional<string_view> game_type(optional<int64_t> game, optional<int64_t> money) {
-  if (!game || *game < 1 || *game > static_cast<int64_t>(std::size(kGameNames)) || !money) return {};
-  const GameName& n = kGameNames[*game - 1];
-  if (*money == 0) return n.gold;
-  if (*money == 1) return n.premium;
+  const GameName* n = row_from_1(kGameNames, game);
+  if (!n || !money) return {};
+  if (*money == 0) return n->gold;
+  if (*money == 1) return n->premium;
   return {};
 }
 
@@ -465,8 +466,7 @@ Value texas_big_lev_info(optional<int64_t> tier, optional<string_view> key) {
 constexpr string_view kSmallLevNumerals[] = {"I", "II", "III", "IV", "V"};
 
 optional<string_view> small_lev_sta(optional<int64_t> small) {
-  if (!small || *small < 1 || *small > static_cast<int64_t>(std::size(kSmallLevNumerals))) return {};
-  return kSmallLevNumerals[*small - 1];
+  return at_from_1(kSmallLevNumerals, small);
 }
 
 optional<std::string> lev_up_img(optional<int64_t> small) {
@@ -484,8 +484,7 @@ constexpr int64_t kBlindsTypeStandardCfg[] = {1000,       1000000,    10000000, 
                                               1000000000, 2000000000, 5000000000, 10000000000};
 
 optional<int64_t> by_class(const int64_t (&row)[8], optional<int64_t> c) {
-  if (!c || *c < 1 || *c > 8) return {};
-  return row[*c - 1];
+  return at_from_1(row, c);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,10 +503,10 @@ struct TipPos {
 constexpr TipPos kTipPositions[] = {{500, 100}, {450, 100}, {400, 100}};  // reward items 1 to 3
 
 optional<int64_t> dz_lev_tip_cfg(optional<int64_t> item, optional<string_view> key) {
-  if (!item || *item < 1 || *item > static_cast<int64_t>(std::size(kTipPositions)) || !key) return {};
-  const TipPos& p = kTipPositions[*item - 1];
-  if (*key == "PosX") return p.pos_x;
-  if (*key == "PosY") return p.pos_y;
+  const TipPos* p = row_from_1(kTipPositions, item);
+  if (!p || !key) return {};
+  if (*key == "PosX") return p->pos_x;
+  if (*key == "PosY") return p->pos_y;
   return {};
 }
 

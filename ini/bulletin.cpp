@@ -1,9 +1,9 @@
 // The notice bar: where its text and the bar stand on each screen, how long
 // and how often messages show, the message sound and the horn effect.
 #include <memory>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -22,11 +22,7 @@ constexpr PosRow kPosData[] = {
     {"WindowHeight", 54, 82},    // bar height: x one line, y two lines
 };
 
-struct ShowRow {
-  std::string_view key;
-  std::variant<std::int64_t, std::string_view> value;
-};
-constexpr ShowRow kShowData[] = {
+constexpr Field kShowData[] = {
     {"NoticeMsgTime", std::int64_t{4000}},         // ms a notice stays
     {"NoticeMsgCount", std::int64_t{3}},           // times a notice shows
     {"NoticeMsgIntervalTime", std::int64_t{1000}}, // ms between two messages
@@ -51,10 +47,7 @@ std::int64_t pos(const Bulletin& s, std::optional<std::string_view> key, std::op
 }
 
 Value show_data(const Bulletin& s, std::optional<std::string_view> key) {
-  if (!s.loaded || !key) return 0;
-  for (const ShowRow& r : kShowData)
-    if (r.key == *key) return std::visit([](auto v) { return Value(v); }, r.value);
-  return 0;
+  return s.loaded ? field_of(kShowData, key, 0) : Value(0);
 }
 
 }  // namespace

@@ -32,11 +32,8 @@ constexpr std::string_view kReportPage = "pageIndexGameIssue";
 constexpr std::int64_t kArabic = 1;
 constexpr std::int64_t kTagalog = 7;
 
-// The service hosts are settings of the live deployment, not known here; the
-// addresses keep their paths.
-constexpr std::string_view kAccountServiceHost = "";
-constexpr std::string_view kGuestServiceHost = "";
-constexpr std::string_view kGuestTestServiceHost = "";
+// The service hosts are the settings customer_service.account_host,
+// .guest_host and .guest_test_host; the paths are fixed.
 constexpr std::string_view kLoggedInPath = "/v3/handlerclient/";
 constexpr std::string_view kGuestPath = "/mobileservice";
 // `inner` is not set, which sends the guest page to the live host.
@@ -197,15 +194,17 @@ std::string game_param(const Page& page, const Value& code) {
   return filled;
 }
 
-std::string service_url(const Page& page) {
-  if (page.login == true) return "https://" + std::string(kAccountServiceHost) + std::string(kLoggedInPath);
-  return "https://" + std::string(kInner ? kGuestTestServiceHost : kGuestServiceHost) + std::string(kGuestPath);
+// The address by the stored way of login; "" while its host is not set.
+std::string service_url(const Page& page, const Platform& p) {
+  if (page.login == true) return https_on(p.setting(SettingId::CustomerServiceAccountHost), kLoggedInPath);
+  const SettingId guest = kInner ? SettingId::CustomerServiceGuestTestHost : SettingId::CustomerServiceGuestHost;
+  return https_on(p.setting(guest), kGuestPath);
 }
 
-Value info(const Page& page, const Value& key, const Value& fallback) {
+Value info(const Page& page, const Platform& p, const Value& key, const Value& fallback) {
   auto k = key.text();
   if (!k) return fallback;
-  if (*k == "url") return service_url(page);
+  if (*k == "url") return service_url(page, p);
   for (const FrameField& f : kFrame)
     if (f.name == *k) return f.value;
   return fallback;
@@ -229,7 +228,9 @@ void load_customservicecfg(ModuleBuilder& m) {
     return text ? build_common(*page, *text) : std::string();
   });
   m.op("GetJsCall", [] { return true; });
-  m.op("GetInfo", [page](const Value& key, const Value& fallback) { return info(*page, key, fallback); });
+  m.op("GetInfo", [page, platform](const Value& key, const Value& fallback) {
+    return info(*page, *platform, key, fallback);
+  });
   // The account id is accepted and not used.
   m.op("GetMethodKey", [page, platform](const Value& device, std::optional<std::int64_t> language) {
     return build_guest(*page, *platform, device, language);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -30,13 +31,6 @@ struct XY {
   int64_t x;
   int64_t y;
 };
-
-// Row i of rows counted from first, or null outside them.
-template <class T>
-const T* row_at(std::span<const T> rows, optional<int64_t> i, int64_t first = 0) {
-  if (!i || *i < first || static_cast<std::uint64_t>(*i - first) >= rows.size()) return nullptr;
-  return &rows[static_cast<std::size_t>(*i - first)];
-}
 
 // The "x" or "y" of a point; 0 for any other field or no point.
 Value axis(const XY* p, optional<string_view> field) {
@@ -107,8 +101,8 @@ constexpr int64_t kBaseAmounts[] = {10, 100, 300, 1000};  // indexes 0 to 3
 
 // Picture pos (1 to 4) of a kind's list; no value outside them.
 Value kind_list(const Four* StakeKind::*list, optional<int64_t> kind, optional<int64_t> pos) {
-  const StakeKind* k = row_at<StakeKind>(kStakeKinds, kind);
-  const string_view* name = k ? row_at<string_view>(*(k->*list), pos, 1) : nullptr;
+  const StakeKind* k = row_from_0(kStakeKinds, kind);
+  const string_view* name = k ? row_from_1(*(k->*list), pos) : nullptr;
   return name ? Value(*name) : Value();
 }
 
@@ -170,7 +164,7 @@ std::string chip_label(const ChipRow& r, std::size_t i) {
 
 Value chip_value(optional<int64_t> money_type, optional<int64_t> seat, optional<int64_t> index) {
   const ChipRow* r = chip_row(money_type, seat);
-  const int64_t* chip = r ? row_at<int64_t>(r->chips, index) : nullptr;
+  const int64_t* chip = r ? row_from_0(r->chips, index) : nullptr;
   return chip ? *chip : 0;
 }
 
@@ -218,7 +212,7 @@ constexpr SeatLook kSeatLooks[] = {  // seat classes 0 to 3
      "dicecup_djc4"},
 };
 
-const SeatLook* seat_look(optional<int64_t> seat) { return row_at<SeatLook>(kSeatLooks, seat); }
+const SeatLook* seat_look(optional<int64_t> seat) { return row_from_0(kSeatLooks, seat); }
 
 // A field of the seat-class record; 0 for no class or another field.
 Value enter_type_info(optional<int64_t> seat, optional<string_view> field) {
@@ -251,7 +245,7 @@ constexpr GuideStep kGuide[] = {
 
 // 0 for a missing step, no value for a field the step lacks.
 Value guide_info(optional<int64_t> step, optional<string_view> field) {
-  const GuideStep* g = row_at<GuideStep>(kGuide, step);
+  const GuideStep* g = row_from_0(kGuide, step);
   if (!g) return 0;
   if (field == "ani") return g->ani;
   if (field == "x") return g->pos.x;
@@ -292,11 +286,11 @@ void load_dice(ModuleBuilder& m) {
   m.op("GetDiceOffsetX", held(held_by, 0, +[]() -> Value { return kDiceBase.x; }));
   m.op("GetDiceOffsetY", held(held_by, 0, +[]() -> Value { return kDiceBase.y; }));
   m.op("GetDiceOffsetXByIndex", held(held_by, 0, +[](optional<int64_t> die) -> Value {
-         const XY* p = row_at<XY>(kDieOffsets, die);
+         const XY* p = row_from_0(kDieOffsets, die);
          return p ? p->x : 0;
        }));
   m.op("GetDiceOffsetYByIndex", held(held_by, 0, +[](optional<int64_t> die) -> Value {
-         const XY* p = row_at<XY>(kDieOffsets, die);
+         const XY* p = row_from_0(kDieOffsets, die);
          return p ? p->y : 0;
        }));
   m.op("GetDiceRotateX", held(held_by, 0, +[]() -> Value { return kDiceRotateX; }));
@@ -305,47 +299,47 @@ void load_dice(ModuleBuilder& m) {
   m.op("GetBtnEffect", held(held_by, {}, +[]() -> Value { return kBtnEffect; }));
   m.op("GetFailEffect", held(held_by, {}, +[]() -> Value { return kFailEffect; }));
   m.op("GetWinEffectByIndex", held(held_by, {}, +[](optional<int64_t> tier) -> Value {
-         const Effect* e = row_at<Effect>(kWinEffects, tier);
+         const Effect* e = row_from_0(kWinEffects, tier);
          return e ? Value(e->name) : Value();
        }));
   m.op("GetDiceFailEffectOffsetX", held(held_by, 0, +[]() -> Value { return kFailEffectPos.x; }));
   m.op("GetDiceFailEffectOffsetY", held(held_by, 0, +[]() -> Value { return kFailEffectPos.y; }));
   m.op("GetDiceWinEffectOffsetX", held(held_by, 0, +[](optional<int64_t> tier) -> Value {
-         const Effect* e = row_at<Effect>(kWinEffects, tier);
+         const Effect* e = row_from_0(kWinEffects, tier);
          return e ? e->pos.x : 0;
        }));
   m.op("GetDiceWinEffectOffsetY", held(held_by, 0, +[](optional<int64_t> tier) -> Value {
-         const Effect* e = row_at<Effect>(kWinEffects, tier);
+         const Effect* e = row_from_0(kWinEffects, tier);
          return e ? e->pos.y : 0;
        }));
   m.op("GetDicePointOffsetXByIndex", held(held_by, 0, +[](optional<int64_t> display) -> Value {
-         const XY* p = row_at<XY>(kPointOffsets, display);
+         const XY* p = row_from_0(kPointOffsets, display);
          return p ? p->x : 0;
        }));
   m.op("GetDicePointOffsetYByIndex", held(held_by, 0, +[](optional<int64_t> display) -> Value {
-         const XY* p = row_at<XY>(kPointOffsets, display);
+         const XY* p = row_from_0(kPointOffsets, display);
          return p ? p->y : 0;
        }));
   m.op("GetDiceCoverOffsetXByIndex", held(held_by, 0, +[](optional<int64_t> state) -> Value {
-         const XY* p = row_at<XY>(kCoverOffsets, state);
+         const XY* p = row_from_0(kCoverOffsets, state);
          return p ? p->x : 0;
        }));
   m.op("GetDiceCoverOffsetYByIndex", held(held_by, 0, +[](optional<int64_t> state) -> Value {
-         const XY* p = row_at<XY>(kCoverOffsets, state);
+         const XY* p = row_from_0(kCoverOffsets, state);
          return p ? p->y : 0;
        }));
 
   // Stake kinds; the cursor pictures outlast the release.
   m.op("GetDiceBetTypeByIndex", held(held_by, {}, +[](optional<int64_t> kind) -> Value {
-         const StakeKind* k = row_at<StakeKind>(kStakeKinds, kind);
+         const StakeKind* k = row_from_0(kStakeKinds, kind);
          return k ? Value(k->item_type) : Value();
        }));
   m.op("GetDiceBetRateByIndex", held(held_by, {}, +[](optional<int64_t> kind) -> Value {
-         const StakeKind* k = row_at<StakeKind>(kStakeKinds, kind);
+         const StakeKind* k = row_from_0(kStakeKinds, kind);
          return k ? Value(k->coefficient) : Value();
        }));
   m.op("GetDiceBetAniByIndex", held(held_by, {}, +[](optional<int64_t> kind) -> Value {
-         const StakeKind* k = row_at<StakeKind>(kStakeKinds, kind);
+         const StakeKind* k = row_from_0(kStakeKinds, kind);
          return k ? Value(k->icon) : Value();
        }));
   m.op("GetDiceCursor", held(held_by, {}, +[](optional<int64_t> kind, optional<int64_t> pos) {
@@ -358,7 +352,7 @@ void load_dice(ModuleBuilder& m) {
     return kind_list(&StakeKind::cursor_pics, kind, pos);
   });
   m.op("GetDiceBaseAmount", held(held_by, {}, +[](optional<int64_t> index) -> Value {
-         const int64_t* a = row_at<int64_t>(kBaseAmounts, index);
+         const int64_t* a = row_from_0(kBaseAmounts, index);
          return a ? Value(*a) : Value();
        }));
 
@@ -393,10 +387,10 @@ void load_dice(ModuleBuilder& m) {
   m.op("GetBetMoneyEffect", [](optional<double> lost) { return lost && *lost > 1000 ? "jiesuan_xiaoxin" : ""; });
   m.op("GetWinRate", [] { return 5; });  // percent of a player's winnings
   m.op("GetPropDialogPos", [](optional<int64_t> seat, optional<string_view> field) {
-    return axis(row_at<XY>(kPropDialog, seat), field);
+    return axis(row_from_0(kPropDialog, seat), field);
   });
   m.op("GetPlayerDetailOffset", [](optional<int64_t> seat, optional<string_view> field) {
-    return axis(row_at<XY>(kPlayerDetail, seat), field);
+    return axis(row_from_0(kPlayerDetail, seat), field);
   });
 
   m.op("Unload", [s] { s->dropped = true; });

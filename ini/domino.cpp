@@ -18,12 +18,17 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "ini/action_display.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 #include "ini/position_list.hpp"
 #include "ini/domino_tiles.hpp"
 
 namespace hall {
 
 namespace {
+
+using namespace action_display;
 
 // Table kinds, in the host's codes.
 constexpr std::int64_t DMOTYPE_CRAZY = 0;
@@ -37,9 +42,8 @@ constexpr std::int64_t FRIEND_ROOM_TYPE_DOMINO_QIUQIU = 7;
 
 // ---------------------------------------------------------------- tables
 
-struct TableRow {
-  std::int64_t id, min_enter, max_enter, bet_unit, type;
-};
+using position_list::TableRow;
+using position_list::table_field;
 
 // Least gold to enter each tier. Crazy, gaple and qiuqiu stake a hundredth
 // of it; the traditional games stake all of it.
@@ -87,15 +91,6 @@ static_assert(kFriendList[0].bet_unit == 200000 && kFriendList[20].bet_unit == 2
 // Durations of a friend room by choice 0 to 3, the same for the kinds 5 to 7.
 constexpr std::int64_t kFriendRoomTimes[] = {1, 2, 3, 4};
 
-Value table_field(const TableRow& r, std::optional<std::string_view> f) {
-  if (f == "id") return r.id;
-  if (f == "min_enter") return r.min_enter;
-  if (f == "max_enter") return r.max_enter;
-  if (f == "bet_unit") return r.bet_unit;
-  if (f == "type") return r.type;
-  return {};
-}
-
 Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "min_enter") return r.min_enter;
   if (f == "max_enter") return r.max_enter;
@@ -104,16 +99,13 @@ Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   return {};
 }
 
-using position_list::row_at;
-
-
 // The recommended tables of a kind for the player's gold: v is the highest
 // row of the kind whose min_enter the gold reaches (the kind's first row
 // when it reaches none); rows v and v - 1 are recommended. A gold that is
 // missing or no number recommends nothing.
 bool is_recommend_table(std::optional<double> gold, std::optional<std::int64_t> kind,
                         std::optional<std::int64_t> number) {
-  if (!row_at(kTableList, number) || !gold || std::isnan(*gold) || !kind) return false;
+  if (!row_from_1(kTableList, number) || !gold || std::isnan(*gold) || !kind) return false;
   auto of_kind = [&](std::size_t i) { return i < kTableList.size() && kTableList[i].type == *kind; };
   std::int64_t v = 0;
   for (std::size_t i = 0; i < kTableList.size(); ++i) {
@@ -141,12 +133,8 @@ std::int64_t wait_time(std::optional<double> players) {
 
 // ------------------------------------------------------------ table screen
 
-struct NamedValue {
-  std::string_view name;
-  DataNumber value;
-};
 // Seconds where fractional or so marked, milliseconds where marked.
-constexpr NamedValue kCardAction[] = {
+constexpr Field kCardAction[] = {
     {"CardWidth", 96},
     {"CardHeight", 198},
     {"InitHandCardX", 100},
@@ -220,20 +208,8 @@ constexpr GapleRate kGapleRates[] = {
     {"dominobl_beilv4", "gaple_passlv2"}, {"dominobl_beilv5", "gaple_passlv3"},
 };
 
-// Display of a player's action at the table, one row per single betting
-// action flag (the flags of the Texas and qiuqiu tables); every row shows no
-// icon and a white font, and a bet is shown like a raise.
-constexpr std::int64_t ACTION_BET = 0x01;
-constexpr std::int64_t ACTION_CALL = 0x02;
-constexpr std::int64_t ACTION_FOLD = 0x04;
-constexpr std::int64_t ACTION_CHECK = 0x08;
-constexpr std::int64_t ACTION_RAISE = 0x10;
-constexpr std::int64_t ACTION_ALLIN = 0x20;
-
-struct ActionDisplay {
-  std::int64_t flag;
-  std::string_view bg, type;
-};
+// The display of a player's action at the table (ini/action_display.hpp);
+// a bet is shown like a raise.
 constexpr ActionDisplay kActions[] = {
     {ACTION_BET, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_CALL, "domino_callbg", "STR_NEWEXAS_ACTION_CALL"},
@@ -242,22 +218,6 @@ constexpr ActionDisplay kActions[] = {
     {ACTION_RAISE, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_ALLIN, "domino_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
 };
-constexpr std::string_view kActionIcon = "";
-constexpr std::int64_t kActionFontColor = 0xffffffff;  // ARGB
-
-// The field of the flag's row; "" for a flag or field without an entry.
-Value action_field(std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
-  if (flag)
-    for (const ActionDisplay& a : kActions) {
-      if (a.flag != *flag) continue;
-      if (field == "ActionBg") return a.bg;
-      if (field == "ActionType") return a.type;
-      if (field == "ActionIcon") return kActionIcon;
-      if (field == "ActionFontColor") return kActionFontColor;
-      return "";
-    }
-  return "";
-}
 
 constexpr std::int64_t kMinPlayMoney = 1000;
 constexpr std::int64_t kTotalScore = 100;  // a traditional draw or block game
@@ -265,12 +225,6 @@ constexpr std::int64_t kCardRotateZ = 5;   // degrees
 constexpr std::int64_t kTakeCardNumToEmotion = 2;
 constexpr double kGapleTable = 1;
 constexpr double kFirstRightSideSeat = 3;  // at a gaple table
-
-template <class T, std::size_t N>
-const T* entry_at(const T (&rows)[N], std::optional<std::int64_t> index, std::int64_t first) {
-  if (!index || *index < first || *index - first >= static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*index - first)];
-}
 
 struct DominoState {
   // Set by the release: the tile models, the public list, the animation
@@ -302,12 +256,12 @@ void load_domino(ModuleBuilder& m) {
   // Friend-room rows carry no id; a match type names the row it numbers,
   // as the public tables' ids are their row numbers.
   m.op("GetDominoInfoFriend", [](std::optional<std::int64_t> match_type, std::optional<std::string_view> field) {
-    const FriendRow* row = row_at(kFriendList, match_type);
+    const FriendRow* row = row_from_1(kFriendList, match_type);
     return row ? friend_field(*row, field) : Value(0);
   });
   m.op("GetDominoFriendTime", [](std::optional<std::int64_t> kind, std::optional<std::int64_t> choice) -> Value {
     if (!kind || *kind < FRIEND_ROOM_TYPE_DOMINO_CRAZY || *kind > FRIEND_ROOM_TYPE_DOMINO_QIUQIU) return {};
-    const std::int64_t* t = entry_at(kFriendRoomTimes, choice, 0);
+    const std::int64_t* t = row_from_0(kFriendRoomTimes, choice);
     return t ? Value(*t) : Value();
   });
   m.op("IsRecommendTable", [s](std::optional<double> gold, std::optional<std::int64_t> kind,
@@ -323,26 +277,23 @@ void load_domino(ModuleBuilder& m) {
     return domino::tile_model(code);
   });
   m.op("GetCardAction", [s](std::optional<std::string_view> name) -> Value {
-    if (s->dropped || !name) return {};
-    for (const NamedValue& v : kCardAction)
-      if (v.name == *name) return v.value;
-    return {};
+    return s->dropped ? Value() : field_of(kCardAction, name);
   });
   m.op("GetCardScale", [](std::optional<std::int64_t> index) {
-    const double* scale = entry_at(kCardScales, index, 0);
+    const double* scale = row_from_0(kCardScales, index);
     return scale ? *scale : kOtherCardScale;
   });
   m.op("GetCardRotateZ", [] { return kCardRotateZ; });
   m.op("GetCardTimerInterval", card_timer_interval);
   m.op("GetTakeCardNumToEmotion", [] { return kTakeCardNumToEmotion; });
   m.op("GetQuickEmotion", [s](std::optional<std::int64_t> index, std::optional<std::string_view> field) -> Value {
-    const QuickEmotion* e = s->dropped ? nullptr : entry_at(kQuickEmotions, index, 0);
+    const QuickEmotion* e = s->dropped ? nullptr : row_from_0(kQuickEmotions, index);
     if (e && field == "EmotionIndex") return e->emotion_index;
     if (e && field == "Txt") return e->txt;
     return 0;
   });
   m.op("GetGapleRateInfo", [](std::optional<std::int64_t> rate, std::optional<std::string_view> field) {
-    const GapleRate* r = entry_at(kGapleRates, rate, 1);
+    const GapleRate* r = row_from_1(kGapleRates, rate);
     if (r && field == "icon") return r->icon;
     if (r && field == "effect") return r->effect;
     return std::string_view();
@@ -355,7 +306,9 @@ void load_domino(ModuleBuilder& m) {
   m.op("GetTotalScore", [] { return kTotalScore; });
   // Reserved for a per-action display like the qiuqiu table's; the domino
   // table has no such rows, so nothing stands behind the name.
-  m.op("GetDoAction", action_field);
+  m.op("GetDoAction", [](std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
+    return action_field(kActions, flag, field);
+  });
 
   m.op("Unload", [s] { s->dropped = true; });
   m.release("Domino_Unload");

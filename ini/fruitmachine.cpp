@@ -14,6 +14,8 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -21,23 +23,9 @@ namespace {
 
 // ------------------------------------------------------------ settings
 
-// One setting answered by name: a whole number or a text.
-struct Setting {
-  std::string_view key;
-  std::int64_t number = 0;
-  std::string_view text = {};
-  bool is_text = false;
-};
-constexpr Setting num(std::string_view key, std::int64_t v) { return {key, v}; }
-constexpr Setting txt(std::string_view key, std::string_view v) { return {key, 0, v, true}; }
-
-// The setting named key (compared exactly, case included), or fallback.
-Value setting(std::span<const Setting> rows, std::optional<std::string_view> key, Value fallback) {
-  if (key)
-    for (const Setting& s : rows)
-      if (s.key == *key) return s.is_text ? Value(s.text) : Value(s.number);
-  return fallback;
-}
+// Settings answered by name (field_of): whole numbers and texts.
+using fields::num;
+using fields::txt;
 
 // ------------------------------------------------------- machine record
 
@@ -117,12 +105,6 @@ constexpr Skin kSkins[] = {
     {"bossbg", "Fruits_BossBG", ""},
 };
 
-template <class T>
-const T* row_at(std::span<const T> rows, std::optional<std::int64_t> i) {
-  if (!i || *i < 0 || static_cast<std::uint64_t>(*i) >= rows.size()) return nullptr;
-  return &rows[static_cast<std::size_t>(*i)];
-}
-
 // The entry of field `field` of machine id's record: a cell's picture or
 // control id, a button's picture, a skin's Anisection or FgImage. Nil when
 // the machine, the field or the entry is missing; the record's single values
@@ -131,15 +113,15 @@ const T* row_at(std::span<const T> rows, std::optional<std::int64_t> i) {
 Value icon_entry(std::optional<std::int64_t> id, std::optional<std::string_view> field, const Value& entry) {
   if (!find_machine(id) || !field) return {};
   if (*field == "Icon") {
-    const Cell* c = row_at<Cell>(kCells, entry.whole());
+    const Cell* c = row_from_0(kCells, entry.whole());
     return c ? Value(c->icon) : Value();
   }
   if (*field == "IconBetIndex") {
-    const Cell* c = row_at<Cell>(kCells, entry.whole());
+    const Cell* c = row_from_0(kCells, entry.whole());
     return c ? Value(c->bet_index) : Value();
   }
   if (*field == "Btn") {
-    const std::string_view* b = row_at<std::string_view>(kButtons, entry.whole());
+    const std::string_view* b = row_from_0(kButtons, entry.whole());
     return b ? Value(*b) : Value();
   }
   for (const Skin& s : kSkins) {
@@ -192,7 +174,7 @@ Value effect_field(const Effect& e, std::optional<std::string_view> item) {
 // ------------------------------------------- light, wins and countdown
 
 // Times in milliseconds unless said otherwise.
-constexpr Setting kMoveEffect[] = {
+constexpr Field kMoveEffect[] = {
     num("MinMoveTime", 50),                // one cell at full speed
     num("MaxMoveTime", 300),               // one cell at the slowest
     num("MoveStep", 5),                    // cells of speeding up and of slowing down (at most 12)
@@ -204,7 +186,7 @@ constexpr Setting kMoveEffect[] = {
 };
 
 // Layout values of the win number are on the 1334 x 750 design screen.
-constexpr Setting kWinNumEff[] = {
+constexpr Field kWinNumEff[] = {
     num("ShowTime", 300),
     num("LoopTime", 14),  // tenths of a second
     txt("Money", "AuctionMoneyIcon"),
@@ -216,7 +198,7 @@ constexpr Setting kWinNumEff[] = {
     num("MultiStartY", 330),
 };
 
-constexpr Setting kItemAward[] = {
+constexpr Field kItemAward[] = {
     num("ShowTime", 1000),
     num("Hide", 10),  // fade-out speed
     num("Col", 5),
@@ -225,7 +207,7 @@ constexpr Setting kItemAward[] = {
     num("MoneyLimit", 9999900000000),  // the most gold coins a player can hold
 };
 
-constexpr Setting kCountDownEffect[] = {
+constexpr Field kCountDownEffect[] = {
     txt("Name", "fruit_djs"),
     num("OffsetX", 667),
     num("OffsetY", 120),
@@ -233,7 +215,7 @@ constexpr Setting kCountDownEffect[] = {
 };
 
 // Urges a player who has not bet in the countdown's last five seconds.
-constexpr Setting kBetEffect[] = {
+constexpr Field kBetEffect[] = {
     txt("AddBet", "Ygobtn"),
 };
 
@@ -409,20 +391,20 @@ Value look_member(const Table& looks, std::optional<std::int64_t> look, const Va
   return looks.get(*look)[id];
 }
 
-constexpr Setting kBossRewardData[] = {
+constexpr Field kBossRewardData[] = {
     num("Show", 1),  // 0 would hide the final-prize bubble
     num("TipShowTime", 30000),
     num("TipHideTime", 30000),
 };
 
-constexpr Setting kBossDmgTimes[] = {
+constexpr Field kBossDmgTimes[] = {
     num("BossDmgMaxTipShowTime", 8000),  // the tip on the greatest damage
     num("BossDmgShowTime", 3000),        // the damage dealt
 };
 
 // ------------------------------------------------------------------ chat
 
-constexpr Setting kChatInfo[] = {
+constexpr Field kChatInfo[] = {
     num("ChatNum", 40),     // chat records held
     num("ChatWidth", 387),  // width of one displayed line
 };
@@ -437,8 +419,8 @@ constexpr std::int64_t kQuickTalkCount = 11;
 // Situation phrases after a big losing bet and after a big win. The host
 // draws a number from 1 to Count and says the string key
 // "STR_FRUIT_BET_QUICK_TALK_<n>" or "STR_FRUIT_AWARD_QUICK_TALK_<n>".
-constexpr Setting kBetQuickTalk[] = {num("Money", 500000), num("Count", 1)};
-constexpr Setting kAwardQuickTalk[] = {num("Money", 500000), num("Count", 1)};
+constexpr Field kBetQuickTalk[] = {num("Money", 500000), num("Count", 1)};
+constexpr Field kAwardQuickTalk[] = {num("Money", 500000), num("Count", 1)};
 
 // The frame effect of a round from the player's number of bets and gold won;
 // both bounds of a band inclusive. Missing or non-numeric values meet no band.
@@ -497,16 +479,16 @@ void load_fruitmachine(ModuleBuilder& m) {
   m.op("GetEffectAmount", [](std::optional<std::int64_t> id) { return effects_of(id).amount; });
   m.op("GetEffectInfo",
        [](std::optional<std::int64_t> id, std::optional<std::int64_t> index, std::optional<std::string_view> item) {
-         const Effect* e = row_at<Effect>(effects_of(id).rows, index);
+         const Effect* e = row_from_0(effects_of(id).rows, index);
          return e ? effect_field(*e, item) : Value();
        });
 
   // ---- settings by name
-  m.op("GetMoveEffect", [](std::optional<std::string_view> key) { return setting(kMoveEffect, key, 0); });
-  m.op("GetWinNumEff", [](std::optional<std::string_view> key) { return setting(kWinNumEff, key, 0); });
-  m.op("GetItemAward", [](std::optional<std::string_view> key) { return setting(kItemAward, key, 0); });
-  m.op("GetCountDownEffect", [](std::optional<std::string_view> key) { return setting(kCountDownEffect, key, 0); });
-  m.op("GetBetEffect", [](std::optional<std::string_view> key) { return setting(kBetEffect, key, ""); });
+  m.op("GetMoveEffect", [](std::optional<std::string_view> key) { return field_of(kMoveEffect, key, 0); });
+  m.op("GetWinNumEff", [](std::optional<std::string_view> key) { return field_of(kWinNumEff, key, 0); });
+  m.op("GetItemAward", [](std::optional<std::string_view> key) { return field_of(kItemAward, key, 0); });
+  m.op("GetCountDownEffect", [](std::optional<std::string_view> key) { return field_of(kCountDownEffect, key, 0); });
+  m.op("GetBetEffect", [](std::optional<std::string_view> key) { return field_of(kBetEffect, key, ""); });
 
   // ---- luck bonus, music and sounds
   m.op("GetLuckGameData", [](std::optional<std::int64_t> draws, std::optional<std::string_view> field) {
@@ -536,12 +518,12 @@ void load_fruitmachine(ModuleBuilder& m) {
     Value v = look_member(*looks, look, *kind)[*field];
     return v.is_nil() ? Value(0) : v;
   });
-  m.op("GetBossRewardData", [](std::optional<std::string_view> key) { return setting(kBossRewardData, key, 0); });
-  m.op("GetBossDmgMaxShowTime", [](std::optional<std::string_view> key) { return setting(kBossDmgTimes, key, 0); });
+  m.op("GetBossRewardData", [](std::optional<std::string_view> key) { return field_of(kBossRewardData, key, 0); });
+  m.op("GetBossDmgMaxShowTime", [](std::optional<std::string_view> key) { return field_of(kBossDmgTimes, key, 0); });
 
   // ---- chat room and frame effect
   m.op("GetChatInfo",
-       [](std::optional<std::string_view> type, const Value& fallback) { return setting(kChatInfo, type, fallback); });
+       [](std::optional<std::string_view> type, const Value& fallback) { return field_of(kChatInfo, type, fallback); });
   m.op("GetIconId", [](std::optional<std::int64_t> index) -> Value {
     if (!index || *index < 1 || *index > kChatIcons) return {};
     return "&" + std::to_string(kFirstChatIcon + *index - 1) + "&";
@@ -552,8 +534,8 @@ void load_fruitmachine(ModuleBuilder& m) {
     if (!i || *i < 0 || *i >= kQuickTalkCount) return "";
     return "STR_FRUIT_QUICK_TALK_" + std::to_string(*i + 1);
   });
-  m.op("GetBetQuickTalk", [](std::optional<std::string_view> key) { return setting(kBetQuickTalk, key, 0); });
-  m.op("GetAwardQuickTalk", [](std::optional<std::string_view> key) { return setting(kAwardQuickTalk, key, 0); });
+  m.op("GetBetQuickTalk", [](std::optional<std::string_view> key) { return field_of(kBetQuickTalk, key, 0); });
+  m.op("GetAwardQuickTalk", [](std::optional<std::string_view> key) { return field_of(kAwardQuickTalk, key, 0); });
   m.op("GetMoveEff",
        [](std::optional<double> times, std::optional<double> money) { return frame_effect(times, money); });
 

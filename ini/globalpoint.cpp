@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -296,20 +297,17 @@ void load_globalpoint(ModuleBuilder& m) {
   });
   // "RankIcon" and "RankRange" count rows from 1, "RankRangeLeft" from 0.
   m.op("GetGuizeReward", [s](const Value&, std::optional<std::string_view> key, Rank row) -> Value {
-    auto from1 = [&](std::optional<int64_t> r) -> const RulesRow* {
-      return r && *r >= 1 && *r <= static_cast<int64_t>(s->rules.size()) ? &s->rules[*r - 1] : nullptr;
-    };
     if (key == "GradeAmount") return static_cast<int64_t>(s->rules.size());
     if (key == "RankIcon") {
-      const RulesRow* r = from1(row);
+      const RulesRow* r = row_from_1(s->rules, row);
       return r && r->first == r->last ? "dzzp_iconno" + std::to_string(r->first) : std::string();
     }
     if (key == "RankRange") {
-      const RulesRow* r = from1(row);
+      const RulesRow* r = row_from_1(s->rules, row);
       return r && r->first != r->last ? std::to_string(r->first) + "-" + std::to_string(r->last) : std::string();
     }
     if (key == "RankRangeLeft") {
-      const RulesRow* r = row && *row >= 0 && *row < std::numeric_limits<int64_t>::max() ? from1(*row + 1) : nullptr;
+      const RulesRow* r = row_from_0(s->rules, row);
       return r ? r->first : 0;
     }
     return {};

@@ -6,9 +6,14 @@ namespace hall {
 namespace {
 
 constexpr std::string_view kVersion = "1.0.8.7";
-// "market://details?id=" + the app's package id; the package id is a
-// setting of the live deployment, not known here, so no address is given.
-constexpr std::string_view kStoreUrl = "";
+constexpr std::string_view kStorePage = "market://details?id=";
+
+// The store page: kStorePage + the package id (the setting
+// store.package_id); "" while the package id is not set.
+std::string store_url(const Platform& p) {
+  const std::string& id = p.setting(SettingId::StorePackageId);
+  return id.empty() ? std::string() : std::string(kStorePage) + id;
+}
 
 }  // namespace
 
@@ -16,7 +21,8 @@ void load_googlever(ModuleBuilder& m) {
   m.prefix("GoogleVer_");
   m.object("GoogleVer");
   m.op("GetGoogleVersion", [] { return kVersion; });
-  m.op("GetGoogleUrl", [] { return kStoreUrl; });
+  const Platform* platform = &m.platform();
+  m.op("GetGoogleUrl", [platform] { return store_url(*platform); });
 }
 
 }  // namespace hall

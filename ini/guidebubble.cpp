@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -53,10 +54,10 @@ Value step_field(const Step& s, string_view field) {
 
 template <std::size_t N>
 Value sequence_field(const Step (&steps)[N], const Value& step, const Value& field, const Value& fallback) {
-  auto i = step.whole();
+  const Step* s = row_from_1(steps, step);
   auto f = field.text();
-  if (!i || *i < 1 || *i > static_cast<int64_t>(N) || !f) return fallback;
-  Value v = step_field(steps[*i - 1], *f);
+  if (!s || !f) return fallback;
+  Value v = step_field(*s, *f);
   return v.is_nil() ? fallback : v;
 }
 

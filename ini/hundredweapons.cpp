@@ -22,9 +22,9 @@
 #include <array>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -35,22 +35,6 @@ using std::optional;
 using std::string_view;
 
 // ---------------------------------------------------------------- records
-
-// One setting of a record: a whole number, a real, a text or a boolean.
-struct Setting {
-  Value key;
-  std::variant<int64_t, double, string_view, bool> value;
-};
-
-Value to_value(const Setting& s) {
-  return std::visit([](auto v) { return Value(v); }, s.value);
-}
-
-TablePtr record(std::initializer_list<Setting> settings) {
-  Table t;
-  for (const Setting& s : settings) t.set(s.key, to_value(s));
-  return Table::share(std::move(t));
-}
 
 // The value, or the caller's default when there is none (a stored false is
 // a value).
@@ -211,7 +195,7 @@ Value rated(optional<double> x, const Value& rate) {
 // The refining materials are client copies of the server's kz_config row
 // 6061 and must equal it.
 TablePtr base_settings() {
-  return record({
+  return shared_record({
       {"MaxStar", kMaxStar},
       {"BaptizeNormalType", 3321107},
       {"BaptizeHightType", 3321108},
@@ -228,7 +212,7 @@ TablePtr screen_settings() {
   Table index_to_type;
   for (const Kind& k : kKinds) index_to_type.set(k.index, k.code);
   Table t;
-  t.set("DlgHundredWeaponsShow", record({
+  t.set("DlgHundredWeaponsShow", shared_record({
                                      {"Dummy_Percent", 150},
                                      {"Dummy_X", 396},
                                      {"Dummy_Y", 530},
@@ -240,7 +224,7 @@ TablePtr screen_settings() {
                                      {"PickEff", "100wp_xxrightxz"},
                                      {"EquipAni", "100Weapons_zhuangbeijb"},
                                  }));
-  t.set("DlgHundredWeaponImprove", record({
+  t.set("DlgHundredWeaponImprove", shared_record({
                                        {"ChgDlgEffOffsetX", 840},
                                        {"ChgDlgEffOffsetY", 290},
                                        {"PrgEffOffsetX", 850},
@@ -256,7 +240,7 @@ TablePtr screen_settings() {
                                        {"PrgAnimateTime", 1000},
                                        {"UpLevTime", 700},
                                    }));
-  t.set("DlgHundredWeaponBaptize", record({
+  t.set("DlgHundredWeaponBaptize", shared_record({
                                        {"ChgDlgEffOffsetX", 840},
                                        {"ChgDlgEffOffsetY", 290},
                                        {"AttrSingleEffX", -244},
@@ -273,7 +257,7 @@ TablePtr screen_settings() {
                                        {"Eff_Rotate_Z", 0},
                                        {"PrgAnimateTime", 2000},
                                    }));
-  t.set("DlgHundredWeaponsMain", record({
+  t.set("DlgHundredWeaponsMain", shared_record({
                                      {"Eff_Offset_X", 478},
                                      {"Eff_Offset_Y", 250},
                                      {"Eff_Scale", 2.5},
@@ -283,9 +267,9 @@ TablePtr screen_settings() {
                                      {"TopEffX", 460},
                                      {"TopEffY", 313},
                                  }));
-  t.set("DlgHundredWeaponsTips", record({{"ScoreUpY", 0}}));
+  t.set("DlgHundredWeaponsTips", shared_record({{"ScoreUpY", 0}}));
   t.set("Index2Type", Table::share(std::move(index_to_type)));
-  t.set("DlgHundredWeaponsBtn", record({
+  t.set("DlgHundredWeaponsBtn", shared_record({
                                     {"Effect0", "100weaponrukou1"},
                                     {"Effect1", "100weaponrukou2"},
                                     {"Effect2", "100weaponrukou3"},
@@ -326,7 +310,7 @@ TablePtr ranking_list() {
   Table t;
   t.set("ShowCount", static_cast<int64_t>(std::size(kKinds)) + 1);
   for (std::size_t i = 0; i < std::size(kKinds); ++i) t.set(static_cast<int64_t>(i + 1), kKinds[i].code);
-  for (const RankQuery& q : kRankQueries) t.set(q.key, record({{"Rank", q.rank}, {"Role", q.role}}));
+  for (const RankQuery& q : kRankQueries) t.set(q.key, shared_record({{"Rank", q.rank}, {"Role", q.role}}));
   return Table::share(std::move(t));
 }
 
@@ -359,7 +343,7 @@ TablePtr ranking_info() {
 
 // Owning two souls opens the skill combinations; a highest star of 3 the
 // display screen, of 4 the ranking.
-TablePtr open_conditions() { return record({{"WeaponsSkill", 2}, {"WeaponsShow", 3}, {"WeaponsRank", 4}}); }
+TablePtr open_conditions() { return shared_record({{"WeaponsSkill", 2}, {"WeaponsShow", 3}, {"WeaponsRank", 4}}); }
 
 // ------------------------------------------------------------ skill screen
 
@@ -404,20 +388,20 @@ constexpr int64_t kDelayShowTime = 3000;   // ms before the hero model is refres
 
 TablePtr skill_types() {
   Table t;
-  for (const SkillType& s : kSkillTypes) t.set(s.type, record({{"unlocknum", s.unlock_num}, {"ani", s.ani}}));
+  for (const SkillType& s : kSkillTypes) t.set(s.type, shared_record({{"unlocknum", s.unlock_num}, {"ani", s.ani}}));
   return Table::share(std::move(t));
 }
 
 TablePtr combinations() {
   Table t;
-  for (const Combination& c : kCombinations) t.set(c.group, record({{"img", c.img}, {"text", c.text}}));
+  for (const Combination& c : kCombinations) t.set(c.group, shared_record({{"img", c.img}, {"text", c.text}}));
   return Table::share(std::move(t));
 }
 
 TablePtr select_slots() {
   Table t;
   for (std::size_t i = 0; i < std::size(kSelectSlots); ++i)
-    t.set(static_cast<int64_t>(i), record({{"x", kSelectSlots[i].x}, {"y", kSelectSlots[i].y}}));
+    t.set(static_cast<int64_t>(i), shared_record({{"x", kSelectSlots[i].x}, {"y", kSelectSlots[i].y}}));
   return Table::share(std::move(t));
 }
 
@@ -425,8 +409,8 @@ TablePtr tips_info() {
   Table t;
   t.set("ChangeTipsTime", kChangeTipsTime);
   t.set("DelayShowTime", kDelayShowTime);
-  t.set("100wp_zhjh", record({{"x", 850}, {"y", 90}}));  // a combination activated
-  t.set("100wp_xxadd", record({{"x", 460},               // an empty weapon slot
+  t.set("100wp_zhjh", shared_record({{"x", 850}, {"y", 90}}));  // a combination activated
+  t.set("100wp_xxadd", shared_record({{"x", 460},               // an empty weapon slot
                                {"y", 196},
                                {"scale", 1},
                                {"oblique", 0},
@@ -436,7 +420,7 @@ TablePtr tips_info() {
   return Table::share(std::move(t));
 }
 
-TablePtr dummy_info() { return record({{"OffsetX", 400}, {"OffsetY", 450}, {"ZoomPercent", 250}, {"RotateX", -15}}); }
+TablePtr dummy_info() { return shared_record({{"OffsetX", 400}, {"OffsetY", 450}, {"ZoomPercent", 250}, {"RotateX", -15}}); }
 
 // ---------------------------------------------------------- weapon records
 

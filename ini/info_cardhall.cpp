@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall::info {
 
@@ -15,10 +16,6 @@ namespace {
 using std::int64_t;
 using std::optional;
 using std::string_view;
-
-// The settings centre's outside page (the root page of a web site) is a
-// setting of the live deployment, not known here, so no address is given.
-constexpr string_view kSetupWebAddress = "";
 
 // ---------------------------------------------------------------------------
 // Quick-entry switch animation, by quick type.
@@ -179,12 +176,12 @@ Value game_cfg(optional<int64_t> index, optional<string_view> key) {
     if (*key == "MoveSpaceStandard") return kPager.move_space_standard;
     return {};
   }
-  if (*index < 1 || *index > static_cast<int64_t>(std::size(kGameEntries))) return {};
-  const GameEntry& e = kGameEntries[*index - 1];
-  if (*key == "funId") return e.fun_id;
-  if (*key == "ImgRes") return e.img_res;
-  if (*key == "FgEffect") return e.fg_effect;
-  if (*key == "IsEnable") return e.is_enable;
+  const GameEntry* e = row_from_1(kGameEntries, index);
+  if (!e) return {};
+  if (*key == "funId") return e->fun_id;
+  if (*key == "ImgRes") return e->img_res;
+  if (*key == "FgEffect") return e->fg_effect;
+  if (*key == "IsEnable") return e->is_enable;
   return {};
 }
 
@@ -215,16 +212,15 @@ constexpr LanguageCode kLanguageCodes[] = {
 };
 constexpr string_view kDefaultLanguageCode = "en_us";  // English 2 and any other id
 
-std::string bind_phone_url(optional<int64_t> language, bool debug) {
+// "" while the host the flag picks is not set.
+std::string bind_phone_url(const Platform& p, optional<int64_t> language, bool debug) {
   string_view code = kDefaultLanguageCode;
   if (language)
     for (const LanguageCode& l : kLanguageCodes)
       if (l.language == *language) code = l.code;
-  std::string url = "https://";
-  url += debug ? kEventSiteTestHost : kEventSiteHost;
-  url += kBindPhonePath;
-  url += code;
-  return url;
+  const std::string& host = p.setting(debug ? SettingId::EventSiteTestHost : SettingId::EventSiteHost);
+  if (host.empty()) return "";
+  return https_on(host, kBindPhonePath) + std::string(code);
 }
 
 // ---------------------------------------------------------------------------
@@ -305,8 +301,12 @@ std::function<void()> publish_card_hall(ModuleBuilder& m) {
   m.op("GetDlgMultiInfo", [s](Args args) { return dlg_multi_info(s->dlg_info, args); });
   m.op("GetGameCfg", game_cfg);
   m.op("GetSetupCenterIcon", setup_center_icon);
-  m.op("GetSetupWeb", [] { return kSetupWebAddress; });
-  m.op("GetBindPhoneUrl", bind_phone_url);
+  // The settings centre's outside page is the setting settings_centre.address.
+  const Platform* platform = &m.platform();
+  m.op("GetSetupWeb", [platform] { return platform->setting(SettingId::SettingsCentreAddress); });
+  m.op("GetBindPhoneUrl", [platform](optional<int64_t> language, bool debug) {
+    return bind_phone_url(*platform, language, debug);
+  });
   m.op("GetScatteredData", scattered_data);
   m.op("NeedGlobalPointSettle", [](optional<int64_t> game) { return game && *game >= 1 && *game <= 5; });
   m.op("GetLuckDrawInfo", luck_draw_info);

@@ -72,11 +72,9 @@ struct QuickPlay {
 };
 inline constexpr QuickPlay kQuickPlay{VLM_QUICK_JOIN_TYPE_DOMINO, DMOTYPE_QIUQIU};
 
-// The event site's live and test hosts, under which the phone-binding reward
-// page lies: settings of the live deployment, not known here. The page's path
-// and query are fixed.
-inline constexpr std::string_view kEventSiteHost = "";
-inline constexpr std::string_view kEventSiteTestHost = "";
+// The phone-binding reward page's path and query, under the event site's
+// host or its test host (the settings event_site.host and
+// event_site.test_host).
 inline constexpr std::string_view kBindPhonePath = "/evt/shoujiblindreward/?language=";
 
 // Publishes the card-hall operations into m, whose prefix ("Info_") and

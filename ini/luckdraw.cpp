@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -19,20 +20,15 @@ constexpr std::int64_t kCells = 14;  // cells 1 to 14 of a pool, positions 0 to 
 
 // The light's run: `circles` laps at `quickspeed` ms a jump, then, once
 // `slowindex` cells remain before the prize, `slowspeed` ms a jump.
-struct Setting {
-  std::string_view name;
-  std::int64_t whole;
-  std::string_view text;  // used when not empty
-};
-constexpr Setting kSettings[] = {
-    {"circles", 4, ""},
-    {"slowindex", 6, ""},
-    {"quickspeed", 100, ""},
-    {"slowspeed", 500, ""},
-    {"effectname", 0, "sl_kuangxuan"},
-    {"levlimit", 15, ""},         // the player level from which the draw button shows
-    {"delayclosedlg", 3000, ""},  // ms before the draw window closes
-    {"num", 6, ""},               // prize pools
+constexpr Field kSettings[] = {
+    {"circles", 4},
+    {"slowindex", 6},
+    {"quickspeed", 100},
+    {"slowspeed", 500},
+    {"effectname", "sl_kuangxuan"},
+    {"levlimit", 15},         // the player level from which the draw button shows
+    {"delayclosedlg", 3000},  // ms before the draw window closes
+    {"num", 6},               // prize pools
 };
 
 // The items of each stage's cells, and the cell's mark.
@@ -113,7 +109,7 @@ struct Tables {
 
 Tables build() {
   Table items;
-  for (const Setting& s : kSettings) items.set(s.name, s.text.empty() ? Value(s.whole) : Value(s.text));
+  put_fields(items, kSettings);
   Table flags;
   for (const Cell& c : kStageCells) flags.push(c.mark);
   const Value mark_list(std::move(flags));

@@ -9,6 +9,7 @@
 
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -108,7 +109,7 @@ struct Chooser {
   int64_t last_id = 0;
   double last_time = 0;
 
-  Bubble* row(int64_t id) { return id >= 1 && id <= kBubbleCount ? &rows[id - 1] : nullptr; }
+  Bubble* row(int64_t id) { return row_from_1(rows, id); }
   void forget() {
     last_id = 0;
     last_time = 0;

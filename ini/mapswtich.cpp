@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -92,16 +93,10 @@ Value amount_of(const SlotList& l, optional<string_view> key) {
   return {};
 }
 
-template <std::size_t N>
-Value pick(const string_view (&list)[N], optional<int64_t> i) {
-  if (!i || *i < 0 || *i >= static_cast<int64_t>(N)) return {};
-  return list[*i];
-}
-
 Value map_group_ani(const Value& key) {
   if (key.text() == "IntervalTime") return kGroupIntervalTime;
   if (key.text() == "Hot") return kHot;
-  return pick(kGroupBanners, key.whole());
+  return at_from_0(kGroupBanners, key);
 }
 
 Value friend_transport(optional<string_view> key) {
@@ -135,7 +130,7 @@ void load_mapswtich(ModuleBuilder& m) {
   m.prefix("MapSwtich_");
   m.object("MapSwtich");
   m.op("GetMapGroupAni", map_group_ani);
-  m.op("GetUserNumStatusAni", [](optional<int64_t> status) { return pick(kStatusBadges, status); });
+  m.op("GetUserNumStatusAni", [](optional<int64_t> status) { return Value(at_from_0(kStatusBadges, status)); });
   m.op("GetHotPercent", [] { return kHot; });
   m.op("GetIntervalTime", [] { return kGroupIntervalTime * 1000; });
   m.op("GetFriendTransport", friend_transport);

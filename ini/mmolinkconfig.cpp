@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -37,8 +38,7 @@ struct SkipLinks {
 // A row's field; a missing row or field answers "" for key, false for show
 // and 0 for every other field (colorIndex included: no row carries one).
 Value skip_link(const SkipLinks& s, std::optional<std::int64_t> row, const Value& field) {
-  const SkipLinkRow* r = nullptr;
-  if (s.loaded && row && *row >= 1 && *row <= kSkipLinkCount) r = &kSkipLink[*row - 1];
+  const SkipLinkRow* r = s.loaded ? row_from_1(kSkipLink, row) : nullptr;
   auto f = field.text();
   if (f && *f == "key") return r ? r->key : std::string_view();
   if (f && *f == "show") return r ? r->show : false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -47,8 +48,8 @@ string_view game_ani(const State& s, optional<int64_t> type) {
 }
 
 int64_t hot_game_index(optional<int64_t> hot) {
-  if (!hot || *hot < 1 || *hot > static_cast<int64_t>(std::size(kHotGames))) return -1;
-  return kHotGames[*hot - 1];
+  const int64_t* game = row_from_1(kHotGames, hot);
+  return game ? *game : -1;
 }
 
 int64_t type_by_index(const State& s, optional<int64_t> index) {

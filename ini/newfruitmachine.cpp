@@ -9,6 +9,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "ini/betting_table.hpp"
 
 namespace hall {
@@ -179,8 +180,8 @@ void load_newfruitmachine(ModuleBuilder& m) {
   m.object_op("GetBetIconCount", [] { return static_cast<std::int64_t>(std::size(kBetIcon)); });
   // 0 outside rows 1 to 8, the same value as the apple button's id.
   m.object_op("GetBetIconId", [](std::optional<std::int64_t> row) -> std::int64_t {
-    if (!row || *row < 1 || *row > static_cast<std::int64_t>(std::size(kBetIcon))) return 0;
-    return kBetIcon[*row - 1].id;
+    const auto* icon = row_from_1(kBetIcon, row);
+    return icon ? icon->id : 0;
   });
   m.object_op("GetRewardIdPlaySound", [](std::optional<std::int64_t> symbol) -> Value {
     const Light* l = find_light(symbol);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -131,9 +132,9 @@ Value rank_info(const State& s, Host& host, const Value& type, const Value& glob
   if (!s.has_rewards) return def;
   const Board* b = find_board(set, type);
   if (!b || global.text() != kGlobalKey) return def;
-  auto p = place.whole();
-  if (!p || *p < 1 || *p > 3) return def;
-  Value v = place_field(b->places[*p - 1], field);
+  const Place* p = row_from_1(b->places, place);
+  if (!p) return def;
+  Value v = place_field(*p, field);
   return v.is_nil() ? def : v;
 }
 

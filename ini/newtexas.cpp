@@ -8,9 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 #include "ini/position_list.hpp"
 #include "frame/stakes.hpp"
 #include "frame/text.hpp"
@@ -44,9 +45,8 @@ constexpr std::int64_t kBuyInMax = 500;
 // most to enter with is ten times the least.
 constexpr std::int64_t kType0BetUnits[] = {2000, 20000, 200000, 2000000, 20000000, 200000000};
 
-struct TableRow {
-  std::int64_t id, min_enter, max_enter, bet_unit, type;
-};
+using position_list::TableRow;
+using position_list::table_field;
 
 constexpr std::array<TableRow, 30> make_table_list() {
   std::array<TableRow, 30> rows{};
@@ -80,15 +80,6 @@ constexpr auto kFriendList = make_friend_list();
 // types 1 to 3.
 constexpr double kFriendRoomTimes[] = {0.5, 1, 2, 3, 4, 8};
 
-Value table_field(const TableRow& r, std::optional<std::string_view> f) {
-  if (f == "id") return r.id;
-  if (f == "min_enter") return r.min_enter;
-  if (f == "max_enter") return r.max_enter;
-  if (f == "bet_unit") return r.bet_unit;
-  if (f == "type") return r.type;
-  return {};
-}
-
 Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "min_enter") return r.min_enter;
   if (f == "max_enter") return r.max_enter;
@@ -97,9 +88,6 @@ Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "max_player") return r.max_player;
   return {};
 }
-
-using position_list::row_at;
-
 
 Value table_info(std::optional<std::int64_t> match_id, std::optional<std::string_view> field) {
   if (match_id)
@@ -112,7 +100,7 @@ Value table_info(std::optional<std::int64_t> match_id, std::optional<std::string
 // of the type whose min_enter the money reaches (the type's first row when
 // it reaches none); rows v and v - 1 are recommended.
 bool is_recommend_table(std::optional<double> money, std::optional<double> type, std::optional<std::int64_t> pos) {
-  if (!row_at(kTableList, pos) || !money || !type) return false;
+  if (!row_from_1(kTableList, pos) || !money || !type) return false;
   auto of_type = [&](const TableRow& r) { return static_cast<double>(r.type) == *type; };
   std::int64_t v = 0;
   for (std::size_t i = 0; i < kTableList.size(); ++i) {
@@ -199,11 +187,7 @@ constexpr std::string_view kQuickRaise[3][3] = {
 };
 
 // Durations in seconds.
-struct Seconds {
-  std::string_view name;
-  double seconds;
-};
-constexpr Seconds kDlgInfo[] = {
+constexpr Field kDlgInfo[] = {
     {"chipmoneyShow", 0.5},  // a tip or bonus amount
     {"showEmotion", 2.0},    // an emote or a table chat line
     {"DealerTalk", 2.0},     // the dealer's speech
@@ -230,19 +214,6 @@ constexpr std::array<T, kStakes> same_at_every_stake(T v) {
   return a;
 }
 
-// A field of a settings record: a text or a number.
-struct Field {
-  std::string_view name;
-  std::variant<std::string_view, double> value;
-};
-using Record = std::span<const Field>;
-
-Value field_value(Record record, std::string_view name) {
-  for (const Field& f : record)
-    if (f.name == name) return std::visit([](auto v) { return Value(v); }, f.value);
-  return {};
-}
-
 // The dealer's model and animations by action code (0 idle, 1 dealing, 2 a
 // tip, 3 a bonus) with their lengths; the sit-and-go dealer has no tip or
 // bonus animation.
@@ -264,7 +235,7 @@ Value dealer_field(const std::array<Record, kStakes>& by_stake, std::optional<do
   auto whole_code = code.floored();
   if (!big_blind || !whole_code || !prefix) return {};
   std::string name = std::string(*prefix) + display_text(Value(*whole_code));
-  return field_value(by_stake[static_cast<std::size_t>(stake_index(big_blind))], name);
+  return field_of(by_stake[static_cast<std::size_t>(stake_index(big_blind))], name);
 }
 
 // Tip chips flying to the dealer, one set per table size: seat n flies the
@@ -431,7 +402,7 @@ void load_newtexas(ModuleBuilder& m) {
     return position_list::entry(kFriendList, key, field, friend_field);
   });
   m.op("GetNewTexasInfoFriend", [](std::optional<std::int64_t> id, std::optional<std::string_view> field) {
-    const FriendRow* row = row_at(kFriendList, id);
+    const FriendRow* row = row_from_1(kFriendList, id);
     return row ? friend_field(*row, field) : Value(0);
   });
   m.op("GetTexasFriendRoomTime", friend_room_time);
@@ -453,17 +424,15 @@ void load_newtexas(ModuleBuilder& m) {
     return {};
   });
   m.op("GetQuickRaise", [s](std::optional<std::int64_t> kind, std::optional<std::int64_t> slot) -> Value {
-    if (s->dropped || !kind || !slot || *kind < 0 || *kind > 2 || *slot < 0 || *slot > 2) return {};
-    return kQuickRaise[*kind][*slot];
+    const auto* row = s->dropped ? nullptr : row_from_0(kQuickRaise, kind);
+    return row ? Value(at_from_0(*row, slot)) : Value();
   });
   m.op("GetCardActiveInfo", [](std::optional<std::string_view> key) -> Value {
     if (key == "PubilcTime") return kPublicCardInterval;
     return "";
   });
   m.op("GetDlgInfo", [](std::optional<std::string_view> name) -> Value {
-    for (const Seconds& d : kDlgInfo)
-      if (d.name == name) return d.seconds;
-    return {};
+    return field_of(kDlgInfo, name);
   });
   m.op("GetDealActionInfo", [](std::optional<double> big_blind, const Value& code,
                                std::optional<std::string_view> prefix) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 #include "ini/contest_common.hpp"
 #include "ini/server_value_pair.hpp"
 
@@ -95,22 +96,14 @@ constexpr string_view kShowTextFields[] = {"GoalDescribe", "ScheduleDescribe", "
 constexpr int64_t kDayCount = 9;
 constexpr int64_t kFirstDaySetId = 50;
 
-struct Effect {
-  string_view key;
-  string_view name;
-};
-constexpr Effect kPanelEffects[] = {
+constexpr Field kPanelEffects[] = {
     {"Dragon", "longeffect"},
     {"Title", "titleeffect"},  // a title effect of the host
     {"Goal", "dianliang"},          // on a goal point
     {"Day", "dayeffect"},
     {"RedPoint", "Jabali_RedtipsPic"},
 };
-struct Position {
-  string_view key;
-  int64_t value;
-};
-constexpr Position kPanelPositions[] = {{"DragonX", 256}, {"DragonY", 287}, {"TitleX", 519}, {"TitleY", 132}};
+constexpr Field kPanelPositions[] = {{"DragonX", 256}, {"DragonY", 287}, {"TitleX", 519}, {"TitleY", 132}};
 
 // ---------------------------------------------------------- treasure chest
 
@@ -140,16 +133,9 @@ constexpr Window kGoalTime[] = {
 
 // -------------------------------------------------- seven-day login gift
 
-struct Setting {
-  string_view key;
-  int64_t number;
-  string_view text;
-  bool is_text;
-  Value value() const { return is_text ? Value(text) : Value(number); }
-};
-constexpr Setting num(string_view key, int64_t v) { return {key, v, {}, false}; }
-constexpr Setting txt(string_view key, string_view v) { return {key, 0, v, true}; }
-constexpr Setting kWeekSettings[] = {
+using fields::num;
+using fields::txt;
+constexpr Field kWeekSettings[] = {
     num("GridMaxNum", 5),       // grid cells of the gift panel, at most
     num("GoalID", 21),          // the game server's goal id of the gift
     num("ScheduleType", 1008),  // the game server's progress type
@@ -227,8 +213,8 @@ Tables build() {
   t.show = Value(std::move(show));
 
   Table other;
-  for (const Effect& e : kPanelEffects) other.set(e.key, e.name);
-  for (const Position& p : kPanelPositions) other.set(p.key, p.value);
+  put_fields(other, kPanelEffects);
+  put_fields(other, kPanelPositions);
   other.set("Count", kDayCount);
   for (int64_t day = 1; day <= kDayCount; ++day) other.set(day, kFirstDaySetId + day - 1);
   t.other = Value(std::move(other));
@@ -246,7 +232,7 @@ Tables build() {
   t.time = Value(std::move(time));
 
   Table week;
-  for (const Setting& s : kWeekSettings) week.set(s.key, s.value());
+  put_fields(week, kWeekSettings);
   for (std::size_t d = 0; d < std::size(kWeekDays); ++d) week.set(static_cast<int64_t>(d), week_day_record(kWeekDays[d]));
   t.week = Value(std::move(week));
   return t;

@@ -7,6 +7,7 @@
 
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
+#include "frame/text.hpp"
 
 namespace hall {
 
@@ -102,9 +103,9 @@ constexpr EventRow kEvents[] = {
     {1106, "Android_SoFail_000600", "so fail", {}},
 };
 
-// The service address: "http://" + host + "/mobile/event/". The host is a
-// setting of the live deployment, not known here, so no address is given.
-constexpr std::string_view kUrl = "";
+// The service address is "http://" + the host + this path; the host is the
+// setting operations.event_host.
+constexpr std::string_view kUrlPath = "/mobile/event/";
 
 // {"game_client_version":"%s","action":"<action>","<member>":"%s",...}
 std::string event_value(const EventRow& row) {
@@ -116,15 +117,17 @@ std::string event_value(const EventRow& row) {
 
 struct Events {
   Table records;  // type -> {EventId, EventValue}; emptied by the release
-  std::string url{kUrl};
+  bool released = false;
 };
 
 // The record's field, or "" after writing "op type:<type>" through the
-// writefile published now (no mode; its answer is ignored).
+// writefile published now (no mode; its answer is ignored). The type fills
+// "%d" only as a whole number; any other type (a text, a fraction) leaves
+// the line "op type:%d", so nothing the caller passed reaches the log raw.
 Value field_or_log(Host& host, const Events& s, const Value& type, std::string_view field) {
   Value v = s.records.get(type)[field];
   if (!v.is_nil()) return v;
-  Value line = fill_format("op type:%d", Args(&type, 1));
+  Value line = printf_fill("op type:%d", Args(&type, 1));
   host.call("writefile", {line});
   return "";
 }
@@ -139,10 +142,14 @@ void load_operateevent(ModuleBuilder& m) {
   Host* host = &m.host();
   m.prefix("OperateEvent_");
   m.object("OperateEvent");
-  m.op("GetEventUrl", [s] { return s->url; });
+  const Platform* platform = &m.platform();
+  m.op("GetEventUrl", [s, platform] {
+    if (s->released) return std::string();
+    return address_on("http://", platform->setting(SettingId::OperationsEventHost), kUrlPath);
+  });
   m.op("GetEventId", [s, host](const Value& type) { return field_or_log(*host, *s, type, "EventId"); });
   m.op("GetEventValue", [s, host](const Value& type) { return field_or_log(*host, *s, type, "EventValue"); });
-  m.op("Unload", [s] { *s = Events{Table(), ""}; });
+  m.op("Unload", [s] { *s = Events{Table(), true}; });
   m.release("OperateEvent_Unload");
   m.publish("writefile", file_writer(m.platform(), "debug/operateevent.log"));
 }

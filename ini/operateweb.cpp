@@ -36,10 +36,8 @@ constexpr std::int64_t kX = 325, kY = 197, kW = 910, kH = 525;
 // The event pages are content the operators supply; none is shipped.
 constexpr std::span<const EventPage> kPages{};
 
-// The two event sites' hosts are settings of the live deployment, not known
-// here; the addresses keep their paths and queries.
-constexpr std::string_view kEventSite = "";
-constexpr std::string_view kNewEventSite = "";
+// The hosts of the event site and the newer one are the settings
+// event_site.host and event_site.new_host; paths and queries are fixed.
 constexpr std::string_view kAgentPath = "/agent/?";
 constexpr std::string_view kAgentQuery = "GameType=%d&ServerId=%d&AreaID=%d&AccountID=%d&Ticket=%s&Sign=%s&DeviceID=%s";
 constexpr std::string_view kRankPath = "/velmoradominorankings202310/";
@@ -170,13 +168,14 @@ std::string agent_check_code(OperateWeb& s, std::optional<std::int64_t> server, 
          slot_literal(r.ticket) + "%s" + slot_literal(r.device);
 }
 
-// The agent query on a site; "" before any agent sign call.
+// The agent query on a site; "" before any agent sign call and while the
+// site's host is not set.
 std::string agent_url(const OperateWeb& s, std::string_view site, const Value& sign) {
-  if (!s.agent) return "";
+  if (!s.agent || site.empty()) return "";
   const Agent& a = *s.agent;
   const Value values[] = {a.game_type,           a.server, a.area, a.account_id, url_encode(a.ticket),
                           url_encode(field_text(sign)), url_encode(a.device)};
-  return "https://" + std::string(site) + std::string(kAgentPath) + fill_format(kAgentQuery, Args(values));
+  return https_on(site, kAgentPath) + printf_fill(kAgentQuery, Args(values));
 }
 
 }  // namespace
@@ -207,7 +206,9 @@ void load_operateweb_pages(ModuleBuilder& m, std::span<const EventPage> pages) {
   });
   // The address operations read the agent record; their further arguments
   // are accepted and not read.
-  m.op("GetActivityUrl", [s](const Value& sign) { return agent_url(*s, kEventSite, sign); });
+  m.op("GetActivityUrl", [s, platform](const Value& sign) {
+    return agent_url(*s, platform->setting(SettingId::EventSiteHost), sign);
+  });
   m.op("GetNewUILineCheckCode", [s](std::optional<std::int64_t> server, std::optional<std::int64_t> account_id,
                                     const Value& server_name, const Value& ticket, const Value& device,
                                     std::optional<std::int64_t> area) {
@@ -215,12 +216,12 @@ void load_operateweb_pages(ModuleBuilder& m, std::span<const EventPage> pages) {
   });
   // The token slot stays open for the host: the address is a one-slot
   // template, its own percent signs doubled.
-  m.op("GetNewUILineUrl", [s](const Value& sign) -> std::string {
-    if (!s->agent) return "";
-    return slot_literal(agent_url(*s, kNewEventSite, sign)) + "&token=%s";
+  m.op("GetNewUILineUrl", [s, platform](const Value& sign) -> std::string {
+    std::string url = agent_url(*s, platform->setting(SettingId::EventSiteNewHost), sign);
+    return url.empty() ? url : slot_literal(url) + "&token=%s";
   });
   m.op("GetNewUILineInfo", [](const Value& name) { return line_info(name); });
-  m.op("GetRankUrl", [] { return "https://" + std::string(kNewEventSite) + std::string(kRankPath); });
+  m.op("GetRankUrl", [platform] { return https_on(platform->setting(SettingId::EventSiteNewHost), kRankPath); });
   m.op("GetRankInfo", [](const Value& name) { return line_info(name); });
   // Releasing changes no state.
   m.op("Unload", [] {});

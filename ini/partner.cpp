@@ -11,6 +11,7 @@
 
 #include "frame/debug_log.hpp"
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 #include "frame/text.hpp"
 
 namespace hall {
@@ -23,18 +24,17 @@ using std::string;
 using std::string_view;
 
 // ---------------------------------------------------------------------------
-// Addresses. The hosts of the partner service and of the landing pages are
-// settings of the live deployment, not known here; the paths are fixed.
+// Addresses: on the partner service (the setting partner.service_host) and
+// the landing pages (partner.landing_host); "" while the host is not set.
 
-constexpr string_view kPartnerServiceHost = "";
-constexpr string_view kLandingHost = "";
-
-string https(string_view host, string_view path) { return "https://" + string(host) + string(path); }
+constexpr string_view kBePartnerPath = "/partner/invite/bePartner";
+constexpr string_view kFillInCodePath = "/partner/invite/fillInCode";
 
 // Landing pages 1 to 3, with Arabic twins for the Arabic language (id 1).
 constexpr int64_t kArabic = 1;
-string landing_page(int64_t page, bool arabic) {
-  return https(kLandingHost, "/download/partner" + std::to_string(page) + (arabic ? "ar" : ""));
+string landing_page(const Platform& p, int64_t page, bool arabic) {
+  return https_on(p.setting(SettingId::PartnerLandingHost),
+                  "/download/partner" + std::to_string(page) + (arabic ? "ar" : ""));
 }
 
 // A text argument as the host passed it: a text, a number as the host prints
@@ -57,11 +57,12 @@ struct State {
 };
 
 // The key form: the pairs in name order, ending in "key=" for the host's key.
-// The invite code is the player's text and is percent-encoded, so the pairs
-// stay one query; a code of "" leaves its pair out.
+// Every field stands as passed, the invite code included: the service
+// rebuilds this text from the raw values to check the sign. A code of ""
+// leaves its pair out.
 string key_form(const Request& r) {
   string s = "account_id=" + std::to_string(r.account_id) + "&game_id=" + std::to_string(r.game_id);
-  if (!r.invite_code.empty()) s += "&invite_code=" + url_encode(r.invite_code);
+  if (!r.invite_code.empty()) s += "&invite_code=" + r.invite_code;
   s += "&os_type=" + std::to_string(r.os_type) + "&sdk_device_id=" + r.sdk_device_id +
        "&server_id=" + std::to_string(r.server_id) + "&timestamp=" + std::to_string(r.time_stamp) +
        "&token=" + r.token + "&tongdun_token=" + r.tongdun_token + "&key=";
@@ -99,10 +100,12 @@ Value url_param(const State& s, const Value& sign) {
 // A landing page drawn from 1 to 3, the random source reseeded from the clock.
 string draw_landing_page(Platform& p, const Value& language) {
   p.reseed_from_clock();
-  return landing_page(p.random(1, 3), language.whole() == kArabic);
+  return landing_page(p, p.random(1, 3), language.whole() == kArabic);
 }
 
+// The page with the invite code percent-encoded in its query; "" for no page.
 string with_invite_code(const string& page, const Value& code) {
+  if (page.empty()) return "";
   return page + "/?InviteCode=" + url_encode(text_of(code));
 }
 
@@ -112,7 +115,7 @@ Value share_text(State& s, Platform& p, const Value& tmpl, const Value& code, co
   string page = draw_landing_page(p, language);
   const Value values[] = {Value(with_invite_code(page, code)), Value(text_of(code))};
   s.landing_page = std::move(page);
-  return fill_format(text_of(tmpl), values);
+  return printf_fill(text_of(tmpl), values);
 }
 
 // The remembered page (then forgotten), else a fresh draw not remembered.
@@ -174,8 +177,8 @@ Value fund_field(const FundLevel& r, string_view field) {
 Value new_fund_return_cfg(const Value& key, optional<int64_t> index) {
   if (key.text() == "count") return kFundLevelCount;
   auto field = key.text();
-  if (!field || !index || *index < 1 || *index > kFundLevelCount) return {};
-  return fund_field(kFundLevels[*index - 1], *field);
+  const FundLevel* r = row_from_1(kFundLevels, index);
+  return field && r ? fund_field(*r, *field) : Value();
 }
 
 Value partner_fund_data(optional<double> ratio, optional<string_view> key) {
@@ -363,8 +366,8 @@ void load_partner(ModuleBuilder& m) {
   });
   m.op("GetUrlParam", [s](const Value& sign) { return url_param(*s, sign); });
   m.op("GetTimeStamp", [s]() -> Value { return s->request ? Value(s->request->time_stamp) : Value(); });
-  m.op("GetPartnerUrl", [] { return https(kPartnerServiceHost, "/partner/invite/bePartner"); });
-  m.op("GetInviteUrl", [] { return https(kPartnerServiceHost, "/partner/invite/fillInCode"); });
+  m.op("GetPartnerUrl", [p] { return https_on(p->setting(SettingId::PartnerServiceHost), kBePartnerPath); });
+  m.op("GetInviteUrl", [p] { return https_on(p->setting(SettingId::PartnerServiceHost), kFillInCodePath); });
   m.op("GetShareUrl", [](const Value& title, const Value& code_text, const Value& ending, const Value& code) {
     return text_of(title) + " " + text_of(code_text) + text_of(code) + text_of(ending);
   });

@@ -1,5 +1,6 @@
 // Table lists counted from 1, shared by the fast-table and domino modules:
-// the row at a position, and a list read by position or its row count.
+// the public table row with its fields by name, and a list read by position
+// or its row count.
 #pragma once
 
 #include <array>
@@ -8,15 +9,25 @@
 #include <optional>
 #include <string_view>
 
+#include "frame/rows.hpp"
 #include "frame/value.hpp"
 
 namespace hall::position_list {
 
-// The row at a position from 1, or null.
-template <class Row, std::size_t N>
-const Row* row_at(const std::array<Row, N>& rows, std::optional<std::int64_t> pos) {
-  if (!pos || *pos < 1 || *pos > static_cast<std::int64_t>(N)) return nullptr;
-  return &rows[static_cast<std::size_t>(*pos - 1)];
+// A public table: its id, the least and the most gold to enter with, the
+// bet unit and the table kind.
+struct TableRow {
+  std::int64_t id, min_enter, max_enter, bet_unit, type;
+};
+
+// The field of a table row by name; nil for any other name.
+inline Value table_field(const TableRow& r, std::optional<std::string_view> f) {
+  if (f == "id") return r.id;
+  if (f == "min_enter") return r.min_enter;
+  if (f == "max_enter") return r.max_enter;
+  if (f == "bet_unit") return r.bet_unit;
+  if (f == "type") return r.type;
+  return {};
 }
 
 // A list read by position, or its row count under "Amount". A key without a
@@ -25,7 +36,7 @@ template <class Row, std::size_t N, class FieldFn>
 Value entry(const std::array<Row, N>& rows, const Value& key, std::optional<std::string_view> field,
             FieldFn field_of) {
   if (key.text() == "Amount") return static_cast<std::int64_t>(N);
-  const Row* row = row_at(rows, key.whole());
+  const Row* row = row_from_1(rows, key);
   return row ? field_of(*row, field) : Value(0);
 }
 

@@ -10,17 +10,17 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "ini/action_display.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
 namespace {
 
-struct NamedValue {
-  std::string_view name;
-  DataNumber value;  // whole or real as written
-};
+using namespace action_display;
+
 // Seconds where fractional, milliseconds where marked.
-constexpr NamedValue kCardAction[] = {
+constexpr Field kCardAction[] = {
     {"CardFlyDuration", 0.5},    // dealing
     {"CardFlyInterval", 0.05},   // between two dealt tiles
     {"ChipFlyDuration", 1.0},    // coin flight
@@ -58,20 +58,8 @@ constexpr HandPicture kHandPictures[] = {
     {POWER_SIX_DEVIL, "qiuqiu_pxsixdevil"},
 };
 
-// Betting action flags shared with the Texas tables.
-constexpr std::int64_t ACTION_BET = 0x01;
-constexpr std::int64_t ACTION_CALL = 0x02;
-constexpr std::int64_t ACTION_FOLD = 0x04;
-constexpr std::int64_t ACTION_CHECK = 0x08;
-constexpr std::int64_t ACTION_RAISE = 0x10;
-constexpr std::int64_t ACTION_ALLIN = 0x20;
-
-// One row per single flag; every row shows no icon and a white font. A bet
-// is shown like a raise.
-struct ActionDisplay {
-  std::int64_t flag;
-  std::string_view bg, type;
-};
+// The display of a player's action at the table (ini/action_display.hpp);
+// a bet is shown like a raise.
 constexpr ActionDisplay kActions[] = {
     {ACTION_BET, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_CALL, "qiuqiu_callbg", "STR_NEWEXAS_ACTION_CALL"},
@@ -80,22 +68,6 @@ constexpr ActionDisplay kActions[] = {
     {ACTION_RAISE, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
     {ACTION_ALLIN, "qiuqiu_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
 };
-constexpr std::string_view kActionIcon = "";
-constexpr std::int64_t kActionFontColor = 0xffffffff;  // ARGB
-
-// The field of the flag's row; "" for a flag or field without an entry.
-Value action_field(std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
-  if (!flag) return "";
-  for (const ActionDisplay& a : kActions) {
-    if (a.flag != *flag) continue;
-    if (field == "ActionBg") return a.bg;
-    if (field == "ActionType") return a.type;
-    if (field == "ActionIcon") return kActionIcon;
-    if (field == "ActionFontColor") return kActionFontColor;
-    return "";
-  }
-  return "";
-}
 
 // Seats whose chat bubble is drawn the other way.
 constexpr std::int64_t kRightSideSeats[] = {0, 3, 5, 6};
@@ -113,15 +85,10 @@ void load_qiuqiu(ModuleBuilder& m) {
   m.prefix("QiuQiu_");
   m.object("QiuQiu");
 
-  m.op("GetCardAction", [](std::optional<std::string_view> name) -> Value {
-    if (!name) return {};
-    for (const NamedValue& v : kCardAction)
-      if (v.name == *name) return v.value;
-    return {};
-  });
+  m.op("GetCardAction", [](std::optional<std::string_view> name) { return field_of(kCardAction, name); });
   m.op("GetDoAction", [s](std::optional<std::int64_t> flag, std::optional<std::string_view> field) -> Value {
     if (s->dropped) return "";
-    return action_field(flag, field);
+    return action_field(kActions, flag, field);
   });
   m.op("GetQiuQiuPower", [](std::optional<std::int64_t> kind) -> std::string_view {
     if (kind)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -45,11 +46,11 @@ constexpr Tab kTabs[] = {
 constexpr int64_t kTabCount = std::size(kTabs);
 
 Value sub_menu_info(optional<int64_t> pos, optional<string_view> field) {
-  if (!pos || *pos < 1 || *pos > kTabCount || !field) return {};
-  const Tab& t = kTabs[*pos - 1];
-  if (*field == "type") return t.type;
+  const Tab* t = row_from_1(kTabs, pos);
+  if (!t || !field) return {};
+  if (*field == "type") return t->type;
   if (*field == "res") return kTabRes;
-  if (*field == "name") return t.name;
+  if (*field == "name") return t->name;
   return {};
 }
 
@@ -67,14 +68,14 @@ constexpr Day kDays[] = {
     {3019, 3026, 150000, 200000},
     {3020, 3027, 200000, 300000},
 };
-constexpr int64_t kDayCount = std::size(kDays);
 
 // The day's row and whether the cycle is a later one; no row for a missing
 // day or cycle.
 const Day* day_row(optional<int64_t> day, optional<double> cycle, bool& later) {
-  if (!day || *day < 1 || *day > kDayCount || !cycle) return nullptr;
+  const Day* row = row_from_1(kDays, day);
+  if (!row || !cycle) return nullptr;
   later = *cycle > 0;
-  return &kDays[*day - 1];
+  return row;
 }
 
 optional<int64_t> seven_day_award(optional<int64_t> day, optional<double> cycle) {

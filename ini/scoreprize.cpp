@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -59,7 +60,7 @@ constexpr int64_t kRepeatedSlots[] = {8, 9, 10, 10};
 constexpr int64_t kSlots = std::size(kPrizes) + std::size(kRepeatedSlots);
 
 const Level* find_level(Whole level) {
-  return level && *level >= 1 && *level <= kLevelCount ? &kLevels[*level - 1] : nullptr;
+  return row_from_1(kLevels, level);
 }
 
 int64_t prize(int64_t level, int64_t slot) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -34,8 +35,7 @@ struct State {
 };
 
 const Prize* prize(const State& s, optional<int64_t> row) {
-  if (!s.loaded || !row || *row < 1 || *row > kAmount) return nullptr;
-  return &kPrizes[*row - 1];
+  return s.loaded ? row_from_1(kPrizes, row) : nullptr;
 }
 
 }  // namespace

@@ -16,9 +16,10 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -26,26 +27,8 @@ namespace {
 
 // ------------------------------------------------------------------ records
 
-// One setting of a screen record: a whole number or a text.
-struct Field {
-  std::string_view key;
-  std::variant<std::int64_t, std::string_view> value;
-};
-
-Value to_value(const Field& f) {
-  return std::visit([](auto v) { return Value(v); }, f.value);
-}
-
-Value field_of(std::span<const Field> fields, std::optional<std::string_view> key) {
-  if (!key) return {};
-  for (const Field& f : fields)
-    if (f.key == *key) return to_value(f);
-  return {};
-}
-
-void put(Table& t, std::span<const Field> fields) {
-  for (const Field& f : fields) t.set(f.key, to_value(f));
-}
+// The screen records are constant records (frame/record.hpp) of whole
+// numbers and texts.
 
 // ------------------------------------------------------------------- styles
 
@@ -172,9 +155,8 @@ bool is_npc_open(std::optional<std::int64_t> npc, std::optional<double> level) {
 // The stage machine's windows have a variant of each key per stage.
 std::string stage_prefix(int stage) { return "GuanQia" + std::to_string(stage) + "_"; }
 
-void put_stages(Table& t, std::span<const Field> fields) {
-  for (int stage = 1; stage <= kStageCount; ++stage)
-    for (const Field& f : fields) t.set(Value(stage_prefix(stage) + std::string(f.key)), to_value(f));
+void put_stages(Table& t, Record fields) {
+  for (int stage = 1; stage <= kStageCount; ++stage) put_fields(t, fields, stage_prefix(stage));
 }
 
 // ------------------------------------------------------------------ pictures
@@ -186,19 +168,19 @@ constexpr std::string_view kDefaultSet = "slotssl_";
 constexpr std::string_view kPictureSets[kStyles] = {kDefaultSet, "slotshd_", "slotsaj_"};
 
 Value dressed(const Field& f, int style) {
-  const auto* text = std::get_if<std::string_view>(&f.value);
-  if (style == 0 || !text) return to_value(f);
+  const std::string_view* text = f.value.kind == Scalar::Kind::Text ? &f.value.text : nullptr;
+  if (style == 0 || !text) return to_value(f.value);
   for (std::string_view set : {kPictureSets[0], kPictureSets[1]})
     if (text->starts_with(set))
       return std::string(kPictureSets[style]) + std::string(text->substr(set.size()));
-  return to_value(f);
+  return to_value(f.value);
 }
 
 // The default record dressed in a style's pictures, then the style's own
 // values over it.
-void put_style(Table& t, std::span<const Field> fields, int style, std::span<const Field> own = {}) {
-  for (const Field& f : fields) t.set(f.key, dressed(f, style));
-  put(t, own);
+void put_style(Table& t, Record fields, int style, Record own = {}) {
+  for (const Field& f : fields) t.set(f.name, dressed(f, style));
+  put_fields(t, own);
 }
 
 // ------------------------------------------------------------- reel screen
@@ -503,13 +485,13 @@ SlotTables build_tables() {
   put_stages(t.score[0], kStageScore);
   put_style(t.score[1], kScoreDefault, 1);
   put_style(t.score[2], kScoreDefault, 2, kScoreEgypt);
-  put(t.help[0], kHelpDefault);
+  put_fields(t.help[0], kHelpDefault);
   put_stage_help(t.help[0]);
-  put(t.help[1], kHelpPirate);
-  put(t.help[2], kHelpEgypt);
-  put(t.rank[0], kRankDefault);
-  put(t.rank[1], kRankPirate);
-  put(t.rank[2], kRankEgypt);
+  put_fields(t.help[1], kHelpPirate);
+  put_fields(t.help[2], kHelpEgypt);
+  put_fields(t.rank[0], kRankDefault);
+  put_fields(t.rank[1], kRankPirate);
+  put_fields(t.rank[2], kRankEgypt);
   for (int style = 0; style < kStyles; ++style)
     for (const Sound& s : kSoundsDefault)
       t.sounds[static_cast<std::size_t>(style)].set(s.key, sound_of_set(s.file, kSoundSets[style]));
@@ -525,16 +507,17 @@ void load_slot(ModuleBuilder& m) {
 
   // Lobby.
   m.op("GetMainAdvert", [](std::optional<std::int64_t> page, std::optional<std::string_view> key) -> Value {
-    if (!page || !key || *page < 1 || *page > static_cast<std::int64_t>(std::size(kAdverts))) return {};
-    const AdvertPage& a = kAdverts[*page - 1];
-    if (*key == "Icon") return a.icon;
-    if (*key == "MiniDialog") return a.mini_dialog;
-    if (*key == "FullDialog") return a.full_dialog;
+    const AdvertPage* a = row_from_1(kAdverts, page);
+    if (!a || !key) return {};
+    if (*key == "Icon") return a->icon;
+    if (*key == "MiniDialog") return a->mini_dialog;
+    if (*key == "FullDialog") return a->full_dialog;
     return {};
   });
   m.op("GetMainRoom", [](std::optional<std::int64_t> group, std::optional<std::string_view> key) -> Value {
-    if (!group || !key || *group < 1 || *group > static_cast<std::int64_t>(std::size(kRoomIcons))) return {};
-    if (*key == "Icon") return kRoomIcons[*group - 1];
+    const std::string_view* icon = row_from_1(kRoomIcons, group);
+    if (!icon || !key) return {};
+    if (*key == "Icon") return *icon;
     if (*key == "RoomType") return *group;
     return {};
   });
@@ -543,8 +526,8 @@ void load_slot(ModuleBuilder& m) {
   m.op("GetQuick", [](std::optional<std::int64_t> group, std::optional<std::string_view> key) -> Value {
     if (!key) return {};
     if (*key == "UnlockTime") return kUnlockTime;
-    if (!group || *group < 1 || *group > static_cast<std::int64_t>(std::size(kGroupItemCount))) return {};
-    if (*key == "ItemCount") return kGroupItemCount[*group - 1];
+    const std::int64_t* count = row_from_1(kGroupItemCount, group);
+    if (count && *key == "ItemCount") return *count;
     return {};
   });
   m.op("GetQuickItem", [](std::optional<std::int64_t> group, std::optional<std::int64_t> entry,
@@ -588,8 +571,8 @@ void load_slot(ModuleBuilder& m) {
   });
   // Every machine shows the stage machine's videos; the NPC id is not read.
   m.op("GetGuanQiaVideoName", [](const Value&, std::optional<std::int64_t> stage) -> std::string_view {
-    if (!stage || *stage < 1 || *stage > kStageCount) return "";
-    return kStageVideos[*stage - 1];
+    const std::string_view* video = row_from_1(kStageVideos, stage);
+    return video ? *video : "";
   });
   m.op("GetSlotEffectTime", [](std::optional<std::string_view> name) -> Value {
     if (name)

@@ -17,9 +17,9 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -179,7 +179,7 @@ Value prize_info(optional<int64_t> rank, optional<string_view> key, const Value&
 
 struct DlgSetting {
   string_view window, key;
-  std::variant<int64_t, string_view> value;
+  Scalar value;
 };
 // TipMaskColor and s_nTipExSpace are set in no window: the caller's default applies.
 constexpr DlgSetting kDlgInfo[] = {
@@ -230,7 +230,7 @@ Value dlg_info(optional<string_view> window, optional<string_view> key, const Va
   if (window && key)
     for (const DlgSetting& d : kDlgInfo)
       if (d.window == *window && d.key == *key)
-        return std::visit([](auto v) { return Value(v); }, d.value);
+        return to_value(d.value);
   return fallback;
 }
 

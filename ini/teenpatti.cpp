@@ -58,6 +58,8 @@ constexpr RateRow kRate[] = {
     {kMachineEMoney, kPremiumThresholds},
 };
 
+constexpr AreaBetTable kTable = {kMachineMoney, kMachineEMoney, kAreas, kBet, kBetMax, kBetIcon, kRate};
+
 struct Sound {
   std::string_view key;
   std::string_view file;
@@ -114,23 +116,8 @@ void load_teenpatti(ModuleBuilder& m) {
   m.field("Sound", Value(std::move(sounds)));
   m.field("Banker", figure("jinhua_falao"));
   m.field("Player", figure("jinhua_wanghou"));
-  m.field("CHIP", chip_rates("CHIP_RATE_"));
-  m.field("BET_AREA", area_ids(kAreas));
-  m.field("BetOdds", area_odds(kAreas, kMachineMoney, kMachineEMoney));
-  m.field("Bet", rate_rows(kBet));
-  m.field("BetMax", amount_rows(kBetMax));
+  put_area_bet_table(m, kTable);
   m.field("BetAllMax", amount_rows(kBetMax));
-  m.field("BetIcon", icon_rows(kBetIcon));
-  m.field("Transition", rate_names(kCardChipEffects));
-  m.field("Rate", rate_rows(kRate));
-  m.field("Spine", card_art());
-
-  m.object_op("GetOddsShow", [](std::optional<std::int64_t> machine, std::optional<std::int64_t> area) {
-    return odds_caption(odds_of(kAreas, kMachineMoney, kMachineEMoney, machine, area));
-  });
-  m.object_op("GetRate", [](std::optional<std::int64_t> machine, const Value& wealth) {
-    return recommend_rate(kRate, machine, wealth);
-  });
   // The recommendation threshold of a rate (not a chip value).
   m.object_op("GetChip", [](std::optional<std::int64_t> machine, std::optional<std::int64_t> rate) {
     return amount_at(kRate, machine, rate);

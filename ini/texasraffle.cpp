@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -15,11 +16,7 @@ using std::int64_t;
 using Whole = std::optional<int64_t>;
 
 // The named values of the wheel table.
-struct Setting {
-  std::string_view key;
-  int64_t value;
-};
-constexpr Setting kSettings[] = {
+constexpr Field kSettings[] = {
     {"RaffleMoneyNeed", 10000},
     {"NewScale", 2},
     {"OldScale", 1},
@@ -192,9 +189,7 @@ void load_texasraffle(ModuleBuilder& m) {
   });
   m.op("GetRaffleCurGameCount", cur_game_count);
   m.op("GetRaffleMoneyScale", [](std::optional<std::string_view> name) -> Value {
-    for (const Setting& s : kSettings)
-      if (name == s.key) return s.value;
-    return {};
+    return field_of(kSettings, name);
   });
   m.op("GetRankReward", rank_reward);
   m.op("GetImageTipShowPer", [] { return 90; });

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 #include "frame/stakes.hpp"
 
 namespace hall {
@@ -25,76 +27,12 @@ namespace {
 
 // ------------------------------------------------------------------ records
 
-// One constant of a record: a whole number, a real, a text or a boolean.
-struct Scalar {
-  enum class Kind : std::uint8_t { Whole, Real, Text, Bool };
-  Kind kind;
-  std::int64_t whole = 0;
-  double real = 0;
-  std::string_view text;
-
-  template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  constexpr Scalar(T v) : kind(Kind::Whole), whole(v) {}
-  constexpr Scalar(double v) : kind(Kind::Real), real(v) {}
-  constexpr Scalar(const char* v) : kind(Kind::Text), text(v) {}
-  constexpr Scalar(bool v) : kind(Kind::Bool), whole(v ? 1 : 0) {}
-};
-
-Value to_value(const Scalar& s) {
-  switch (s.kind) {
-    case Scalar::Kind::Whole: return s.whole;
-    case Scalar::Kind::Real: return s.real;
-    case Scalar::Kind::Text: return s.text;
-    case Scalar::Kind::Bool: return s.whole != 0;
-  }
-  return {};
-}
-
-struct Field {
-  std::string_view name;
-  Scalar value;
-};
-using Record = std::span<const Field>;
-
-const Field* find_field(Record rec, std::optional<std::string_view> name) {
-  if (!name) return nullptr;
-  for (const Field& f : rec)
-    if (f.name == *name) return &f;
-  return nullptr;
-}
-
-// The field named name, or nil.
-Value field_of(Record rec, std::optional<std::string_view> name) {
-  const Field* f = find_field(rec, name);
-  return f ? to_value(f->value) : Value();
-}
-
-struct NamedRecord {
-  std::string_view name;
-  Record fields;
-};
-
-const NamedRecord* find_record(std::span<const NamedRecord> recs, std::optional<std::string_view> name) {
-  if (!name) return nullptr;
-  for (const NamedRecord& r : recs)
-    if (r.name == *name) return &r;
-  return nullptr;
-}
-
 struct XY {
   std::int64_t x;
   std::int64_t y;
 };
 
 Value to_record(const XY& p) { return Table{{"x", p.x}, {"y", p.y}}; }
-
-// Row i of rows counted from first, or null outside them.
-template <class T>
-const T* row_at(std::span<const T> rows, std::optional<std::int64_t> i, std::int64_t first = 0) {
-  if (!i || *i < first || static_cast<std::uint64_t>(*i - first) >= rows.size()) return nullptr;
-  return &rows[static_cast<std::size_t>(*i - first)];
-}
 
 // The member key of v, then its member sub when given: nil as soon as a
 // level is missing or is not a table.
@@ -880,7 +818,7 @@ Value chip_flight_row(std::int64_t seats) {
 
 Value board_info() {
   Table t;
-  for (const Field& f : kBoardInfo) t.set(f.name, to_value(f.value));
+  put_fields(t, kBoardInfo);
   for (const NamedXY& o : kBoardOffsets) t.set(o.name, to_record(o.at));
   for (std::size_t seat = 0; seat < std::size(kFoldTargets); ++seat)
     t.set(static_cast<std::int64_t>(seat), to_record(kFoldTargets[seat]));
@@ -907,7 +845,7 @@ Value pk_side(const PkSide& p) { return Table{{"x", p.x}, {"y", p.y}, {"HandX", 
 
 Value pk_widget() {
   Table t;
-  for (const Field& f : kPkSlide) t.set(f.name, to_value(f.value));
+  put_fields(t, kPkSlide);
   for (std::size_t seat = 0; seat < std::size(kPkWidgetOffset); ++seat) {
     const PkSeat& p = kPkWidgetOffset[seat];
     Table sides;
@@ -920,7 +858,7 @@ Value pk_widget() {
 
 Value lottery_ui() {
   Table t;
-  for (const Field& f : kLotteryNeedle) t.set(f.name, to_value(f.value));
+  put_fields(t, kLotteryNeedle);
   for (std::int64_t k = 0; k < static_cast<std::int64_t>(std::size(kLotteryType)); ++k)
     t.set(Value("NeedleAngle" + std::to_string(k)), needle_steps(k));
   return t;
@@ -999,7 +937,7 @@ const ListRow* select_row(const Tables* t, std::optional<std::int64_t> kind, std
   if (!list) return nullptr;
   std::int64_t skip = hidden_rows(kind, room);
   auto visible = std::span<const ListRow>(*list).subspan(static_cast<std::size_t>(skip));
-  return row_at(visible, index);
+  return row_from_0(visible, index);
 }
 
 Value table_amount(const Tables* t, std::optional<std::int64_t> kind, std::optional<std::int64_t> room) {
@@ -1023,13 +961,13 @@ Value lower_limit(const Tables* t, std::optional<std::int64_t> kind, std::option
 // The icon getters read the rows as stored (no room type, no shift).
 Value scene_icon(const Tables* t, std::optional<std::int64_t> kind, std::optional<std::int64_t> index) {
   const std::vector<ListRow>* list = select_list(t, kind);
-  const ListRow* r = list ? row_at(std::span<const ListRow>(*list), index) : nullptr;
+  const ListRow* r = list ? row_from_0(*list, index) : nullptr;
   return r ? Value(r->scene_icon) : Value();
 }
 
 Value profit_icon(const Tables* t, std::optional<std::int64_t> kind, std::optional<std::int64_t> index) {
   const std::vector<ListRow>* list = select_list(t, kind);
-  const ListRow* r = list ? row_at(std::span<const ListRow>(*list), index) : nullptr;
+  const ListRow* r = list ? row_from_0(*list, index) : nullptr;
   return r ? Value(r->profit_icon) : Value();
 }
 
@@ -1046,7 +984,7 @@ Value all_table_amount(const Tables* t, const Value& list_type) {
 Value table_info_by_key(const Tables* t, const Value& list_type, std::optional<std::int64_t> row,
                         std::optional<std::int64_t> pos) {
   if (!t) return {};
-  const ListRow* r = row_at(std::span<const ListRow>(flat_list(*t, list_type)), row, 1);
+  const ListRow* r = row_from_1(flat_list(*t, list_type), row);
   return r ? position(*r, pos) : Value();
 }
 
@@ -1078,8 +1016,7 @@ Value server_name(const Tables* t, std::optional<std::int64_t> hall) {
 
 Value msg_box_condition(const Tables* t, std::optional<std::string_view> record, std::optional<std::string_view> field) {
   const NamedRecord* r = t ? find_record(kMsgBoxCondition, record) : nullptr;
-  const Field* f = r ? find_field(r->fields, field) : nullptr;
-  return f ? to_value(f->value) : Value(0);
+  return r ? field_of(r->fields, field, 0) : Value(0);
 }
 
 Value tips_info(const Tables* t, std::optional<std::string_view> field) {
@@ -1089,8 +1026,7 @@ Value tips_info(const Tables* t, std::optional<std::string_view> field) {
 // ---------------------------------------------------------------- scene ops
 
 Value dealer_data(const Tables* t, std::optional<std::string_view> field, const Value& def) {
-  const Field* f = t ? find_field(kTexasDealer, field) : nullptr;
-  return f ? to_value(f->value) : def;
+  return t ? field_of(kTexasDealer, field, def) : def;
 }
 
 // The field stem + the action number rounded down, in the row of the big
@@ -1105,13 +1041,11 @@ Value deal_action_info(const Tables* t, std::optional<double> big_blind, std::op
 }
 
 Value table_model(const Tables* t, std::optional<std::string_view> field, const Value& def) {
-  const Field* f = t ? find_field(kTableModel, field) : nullptr;
-  return f ? to_value(f->value) : def;
+  return t ? field_of(kTableModel, field, def) : def;
 }
 
 Value card_data(const Tables* t, std::optional<std::string_view> field) {
-  const Field* f = t ? find_field(kTexasCardData, field) : nullptr;
-  return f ? to_value(f->value) : Value(0);
+  return t ? field_of(kTexasCardData, field, 0) : Value(0);
 }
 
 Value hand_card(const Tables* t, std::optional<std::int64_t> suit, std::optional<std::int64_t> rank) {
@@ -1200,7 +1134,7 @@ Value prop_motion(const Tables* t, std::optional<std::string_view> field) {
 }
 
 Value prop_dialog_pos(const Tables* t, std::optional<std::int64_t> place, std::optional<std::string_view> axis) {
-  const XY* p = t ? row_at(std::span<const XY>(kPropDialogPos), place, 1) : nullptr;
+  const XY* p = t ? row_from_1(kPropDialogPos, place) : nullptr;
   if (!p) return {};
   if (axis == "x") return p->x;
   if (axis == "y") return p->y;
@@ -1238,7 +1172,7 @@ Value board_clock(const Tables* t, std::optional<std::int64_t> seats, const Valu
   const SeatXY* b = t ? block_of(std::span<const SeatXY>(kBoardClock), seats) : nullptr;
   if (!b) return {};
   if (seat.text() == "CompareCards") return xy_axis(kBoardClockCompareCards, axis, "x", "y");
-  const XY* p = row_at(b->by_seat, seat.whole());
+  const XY* p = row_from_0(b->by_seat, seat.whole());
   return p ? xy_axis(*p, axis, "x", "y") : Value();
 }
 
@@ -1260,7 +1194,7 @@ Value invite_dialog_pos(const Tables* t, std::optional<std::int64_t> place, std:
 }
 
 Value seat_rotate_angle(const Tables* t, std::optional<std::int64_t> seat) {
-  const std::int64_t* a = t ? row_at(std::span<const std::int64_t>(kSeatRotateAngle), seat) : nullptr;
+  const std::int64_t* a = t ? row_from_0(kSeatRotateAngle, seat) : nullptr;
   return a ? Value(*a) : Value();
 }
 
@@ -1280,7 +1214,7 @@ Value widget_pos(std::span<const WidgetBlock> blocks, std::optional<std::int64_t
   if (!b || !widget) return {};
   for (const Widget& w : b->widgets) {
     if (w.name != *widget) continue;
-    const XY* p = row_at(w.by_seat, seat);
+    const XY* p = row_from_0(w.by_seat, seat);
     return p ? xy_axis(*p, axis, "X", "Y") : Value();
   }
   return {};
@@ -1312,7 +1246,7 @@ Value face_scale_info(const Tables* t, std::optional<std::string_view> field) {
 // ---------------------------------------------------- wheel, pot and chat ops
 
 Value lottery_type(const Tables* t, std::optional<std::int64_t> segment, std::optional<std::string_view> field) {
-  const Segment* g = t ? row_at(std::span<const Segment>(kLotteryType), segment) : nullptr;
+  const Segment* g = t ? row_from_0(kLotteryType, segment) : nullptr;
   if (!g) return {};
   if (field == "RewardAmount") return g->reward_amount;
   if (field == "TransIndex") return g->trans_index;
@@ -1328,7 +1262,7 @@ Value toy_flag(const Tables* t, std::optional<std::int64_t> big_blind, std::opti
   if (!t || !big_blind) return kNoToyFlag;
   for (const PotByBlind& p : kToyFlag) {
     if (p.big_blind != *big_blind) continue;
-    const PotStep* s = row_at(p.steps, step);
+    const PotStep* s = row_from_0(p.steps, step);
     if (!s) return kNoToyFlag;
     if (field == "Deposit") return s->deposit;
     if (field == "PartEff") return s->part_eff;
@@ -1338,7 +1272,7 @@ Value toy_flag(const Tables* t, std::optional<std::int64_t> big_blind, std::opti
 }
 
 Value toy_flag_img(const Tables* t, std::optional<std::int64_t> index) {
-  const std::string_view* img = t ? row_at(std::span<const std::string_view>(kToyFlagImg), index, 1) : nullptr;
+  const std::string_view* img = t ? row_from_1(kToyFlagImg, index) : nullptr;
   return img ? Value(*img) : Value();
 }
 
@@ -1347,7 +1281,7 @@ Value toy_flag_trail_eff(const Tables* t, const Value& seats, const Value& key, 
 }
 
 Value car_flag(const Tables* t, std::optional<std::int64_t> id) {
-  const std::string_view* img = t ? row_at(std::span<const std::string_view>(kCarFlag), id) : nullptr;
+  const std::string_view* img = t ? row_from_0(kCarFlag, id) : nullptr;
   return img ? Value(*img) : Value();
 }
 
@@ -1360,7 +1294,7 @@ Value toy_flag_sound(const Tables* t, std::optional<std::string_view> key) {
 
 // "count", -1 for the emote always shown, or a choice 0 to count - 1.
 Value quick_chat_emo(const Tables* t, std::optional<std::int64_t> outcome, const Value& key) {
-  const QuickEmo* e = t ? row_at(std::span<const QuickEmo>(kQuickChatEmo), outcome) : nullptr;
+  const QuickEmo* e = t ? row_from_0(kQuickChatEmo, outcome) : nullptr;
   if (!e) return {};
   if (key.text() == "count") return e->count;
   auto k = key.whole();

@@ -3,10 +3,12 @@
 // priorities, the sub-package a button needs and the game-list buttons that
 // show a jackpot. Values are the hall's own codes; the host acts on them.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -246,13 +248,13 @@ constexpr double kAdInterval = 2.0;  // seconds between page turns
 constexpr int64_t kAdOffsetY = 1;
 
 Value ad_by_index(optional<int64_t> pos, optional<string_view> field) {
-  if (!pos || *pos < 1 || *pos > static_cast<int64_t>(std::size(kAdList))) return 0;
-  const Ad& a = kAdList[*pos - 1];
-  if (field == "event") return a.event;
-  if (field == "param") return a.param;
-  if (field == "level") return a.level;
-  if (field == "money") return a.money;
-  if (field == "res") return a.res;
+  const Ad* a = row_from_1(kAdList, pos);
+  if (!a) return 0;
+  if (field == "event") return a->event;
+  if (field == "param") return a->param;
+  if (field == "level") return a->level;
+  if (field == "money") return a->money;
+  if (field == "res") return a->res;
   return {};
 }
 
@@ -312,8 +314,8 @@ const JackpotQuery* find_query(optional<int64_t> type) {
 
 optional<int64_t> query_machine(optional<int64_t> type, optional<int64_t> pos) {
   const JackpotQuery* q = find_query(type);
-  if (!q || !pos || *pos < 1 || *pos > q->machine_count) return {};
-  return q->machines[*pos - 1];
+  if (!q) return {};
+  return at_from_1(std::span(q->machines, static_cast<std::size_t>(q->machine_count)), pos);
 }
 
 // ---------------------------------------------------------------------------

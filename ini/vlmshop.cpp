@@ -92,10 +92,9 @@ constexpr GoldProduct kGoldProducts[] = {
 constexpr int64_t kGoldAmount = 6;
 static_assert(std::size(kGoldProducts) == kGoldAmount);
 
-// "https://" + the store's lookup host + "/lookup?id="; the caller appends the
-// app id. The lookup host is a setting of the live deployment, not known here.
-constexpr string_view kLookupHost = "";
-std::string lookup_url() { return "https://" + std::string(kLookupHost) + "/lookup?id="; }
+// "https://" + the store's lookup host (the setting store.lookup_host) +
+// "/lookup?id="; the caller appends the app id. "" while the host is not set.
+std::string lookup_url(const Platform& p) { return https_on(p.setting(SettingId::StoreLookupHost), "/lookup?id="); }
 
 // The price text in cents: its digits without the leading zeros ("$0.99" ->
 // "99", "$15.99" -> "1599"); "0" when no digit is above zero.
@@ -152,7 +151,8 @@ void load_vlmshop(ModuleBuilder& m) {
   // The prize exchange list has no entries and no count.
   m.op("GetExchangeDataAmount", [] {});
   m.op("GetExchangeData", [] {});
-  m.op("GetExchangeDataUrl", [s]() -> Value { return s->loaded ? Value(lookup_url()) : Value(); });
+  const Platform* platform = &m.platform();
+  m.op("GetExchangeDataUrl", [s, platform]() -> Value { return s->loaded ? Value(lookup_url(*platform)) : Value(); });
   m.op("Unload", [s] { s->loaded = false; });
   m.release("vlmshop_Unload");
 }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -309,13 +310,11 @@ void load_warflag(ModuleBuilder& m) {
   });
   m.op("GetPlayerDetailCount", [] { return kPlayerDetailCount; });
   m.op("GetPlayerDetailData", [](std::optional<std::int64_t> row, std::optional<std::string_view> field) {
-    bool in = row && *row >= 0 && *row < kPlayerDetailCount;
-    return detail_field(in ? &kPlayerDetail[*row] : nullptr, field);
+    return detail_field(row_from_0(kPlayerDetail, row), field);
   });
   m.op("GetEffectDataBase", effect_base);
   m.op("GetEffectData", [](std::optional<std::int64_t> effect, std::optional<std::string_view> field) {
-    bool in = effect && *effect >= 1 && *effect <= static_cast<std::int64_t>(std::size(kEffects));
-    return effect_field(in ? &kEffects[*effect - 1] : nullptr, field);
+    return effect_field(row_from_1(kEffects, effect), field);
   });
   m.op("GetEffectIndex", effect_index);
   // No release: the host finds no operation under this name.

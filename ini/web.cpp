@@ -65,9 +65,8 @@ constexpr std::string_view kQuestionnaireId = "106";
 // English in the top-up service's own numbering.
 constexpr std::int64_t kRechargeEnglish = 3;
 
-// The guide site's host is a setting of the live deployment, not known here;
-// the address keeps its path.
-constexpr std::string_view kGuideHost = "";
+// The dice guide page is on the guide site, whose host is the setting
+// web.guide_host.
 constexpr std::string_view kDiceGuidePath = "/guide/event/2022/video/vlm.shtml";
 
 Table page_table() {
@@ -113,11 +112,11 @@ bool shown(const Web& w, const Platform& platform, const Value& type) {
   return true;
 }
 
-Value url(const Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
+Value url(const Web& w, const Platform& p, std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
   if (type == E_WEB_RECHARGE) return language == kRechargeEnglish ? kRechargeEnglishId : kRechargeId;
   if (type == E_WEB_OTHER) return kOtherId;
   if (type == E_WEB_LINE) return kLineId;
-  if (type == E_WEB_DICE_GUIDE) return "https://" + std::string(kGuideHost) + std::string(kDiceGuidePath);
+  if (type == E_WEB_DICE_GUIDE) return https_on(p.setting(SettingId::WebGuideHost), kDiceGuidePath);
   if (type == E_WEB_WENJUAN) return kQuestionnaireId;
   if (!type) return {};
   return w.pages.get(*type)["IdUrl"];
@@ -154,8 +153,8 @@ void load_web(ModuleBuilder& m) {
                            std::optional<std::int64_t> area) {
     return check_code(*w, type, account, character, server, name, server_number, area);
   });
-  m.op("GetUrl", [w](std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
-    return url(*w, type, language);
+  m.op("GetUrl", [w, platform](std::optional<std::int64_t> type, std::optional<std::int64_t> language) {
+    return url(*w, *platform, type, language);
   });
   m.op("GetJsCall", [] { return true; });
   m.op("GetInfo", [w](const Value& type, const Value& field, const Value& fallback) {

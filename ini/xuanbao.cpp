@@ -19,6 +19,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
 
 namespace hall {
 
@@ -30,28 +31,9 @@ using std::string_view;
 
 // ---------------------------------------------------------------- helpers
 
-// One setting answered by name: a whole number or a text.
-struct Setting {
-  string_view key;
-  int64_t number = 0;
-  string_view text = {};
-  bool is_text = false;
-};
-constexpr Setting num(string_view key, int64_t v) { return {key, v}; }
-constexpr Setting txt(string_view key, string_view v) { return {key, 0, v, true}; }
-
-const Setting* find_setting(std::span<const Setting> rows, optional<string_view> key) {
-  if (key)
-    for (const Setting& s : rows)
-      if (s.key == *key) return &s;
-  return nullptr;
-}
-
-Value setting(std::span<const Setting> rows, optional<string_view> key, const Value& fallback) {
-  const Setting* s = find_setting(rows, key);
-  if (!s) return fallback;
-  return s->is_text ? Value(s->text) : Value(s->number);
-}
+// Settings answered by name (field_of): whole numbers and texts.
+using fields::num;
+using fields::txt;
 
 // The index n of a key spelled stem + n ("Color3" -> 3), n below count and
 // written as plain decimal digits without a leading zero; else nothing.
@@ -273,7 +255,7 @@ constexpr string_view kHeadPictureNames[] = {"Xbfenjie_Txkhjsxbj1Pic", "Xbfenjie
                                              "Xbfenjie_Txkhjsxbj3Pic", "Xbfenjie_Txkhjsxbj4Pic",
                                              "Xbfenjie_Txkhjsxbj5Pic", "Xbfenjie_Txkhjsxbj6Pic"};
 // The gold mark in the tip; the digit is the number of gold attributes.
-constexpr Setting kTipOffsets[] = {num("OffsetX0", 5), num("OffsetY0", 1)};
+constexpr Field kTipOffsets[] = {num("OffsetX0", 5), num("OffsetY0", 1)};
 
 bool is_head_picture(optional<string_view> name) {
   if (name)
@@ -291,7 +273,7 @@ Value head_icon_offset(optional<string_view> table, optional<string_view> pictur
 }
 
 Value offset_info(optional<string_view> table, optional<string_view> key) {
-  if (table == "Tip") return setting(kTipOffsets, key, 0);
+  if (table == "Tip") return field_of(kTipOffsets, key, 0);
   if (table == "Head" && is_head_picture(key)) return Table{{"X", kHeadMarkX}, {"Y", kHeadMarkY}};
   return 0;
 }
@@ -305,7 +287,7 @@ constexpr int64_t kMaterialId = 3306885;  // the material's item type
 // ------------------------------------------------------------------ fusion
 
 // restdec, restadd and restlimit equal the game server's fusion durability rows.
-constexpr Setting kFuseInfo[] = {
+constexpr Field kFuseInfo[] = {
     num("MysteriousColor", 0xff33cc36),  // the mysterious attribute in the preview
     num("Cost", 300000),                 // gold coins per fusion
     num("SelectEffectOffX213", 0),       // selection effect on the left,
@@ -330,7 +312,7 @@ constexpr int64_t kFuseCost = 300000;  // every pair 1 <= equal count <= attribu
 // bound k up to bound k + 1 (exclusive).
 constexpr int64_t kScoreTierBounds[] = {0, 99999999};
 // The art of each tier, under keys ending in the tier number.
-constexpr Setting kScoreTipArt[] = {
+constexpr Field kScoreTipArt[] = {
     txt("tip0", "Artifacts_Num%d"),  // one digit's image, "%d" the digit
     txt("point0", "Artifacts_point"),
     num("offsetx0", -7),
@@ -348,7 +330,7 @@ Value score_tip(const Value& arg, const Value& fallback) {
       if (*v < double(kScoreTierBounds[k])) return k - 1;
     return kScoreTierBounds[k - 1];
   }
-  if (auto key = arg.text()) return setting(kScoreTipArt, key, fallback);
+  if (auto key = arg.text()) return field_of(kScoreTipArt, key, fallback);
   return fallback;
 }
 
@@ -368,11 +350,11 @@ Value level(const Value& score, const Value& fallback) {
 
 // -------------------------------------------------- bind and repair windows
 
-constexpr Setting kBindInfo[] = {
+constexpr Field kBindInfo[] = {
     num("AdviseConditionAttrNum", 3),         // attribute count from which binding is advised
     num("AdviseConditionAbilityScore", 3500),  // score from which binding is advised
 };
-constexpr Setting kRepairInfo[] = {
+constexpr Field kRepairInfo[] = {
     num("CostNumNormalColor", 0xffffffff),
     num("CostNumNotEnoughColor", 0xffff0000),  // the player lacks the source crystals
 };
@@ -434,15 +416,15 @@ void load_xuanbao(ModuleBuilder& m) {
     return !s->dropped && valid_pair(attributes, equal) ? Value(kFuseCost) : fallback;
   });
   m.op("GetXuanBaoFuseInfo", [s](optional<string_view> key, const Value& fallback) {
-    return s->dropped ? fallback : setting(kFuseInfo, key, fallback);
+    return s->dropped ? fallback : field_of(kFuseInfo, key, fallback);
   });
   m.op("GetXuanBaoScoreTip", [s](const Value& arg, const Value& fallback) {
     return s->dropped ? fallback : score_tip(arg, fallback);
   });
   m.entry("XuanBao_GetXuanBaoBindInfo",
-          [](optional<string_view> key) { return setting(kBindInfo, key, Value()); });
+          [](optional<string_view> key) { return field_of(kBindInfo, key, Value()); });
   m.entry("XuanBao_GetXuanBaoRepairInfo",
-          [](optional<string_view> key) { return setting(kRepairInfo, key, Value()); });
+          [](optional<string_view> key) { return field_of(kRepairInfo, key, Value()); });
 
   m.op("Unload", [s] { s->dropped = true; });
   m.release("XuanBao_Unload");

@@ -87,12 +87,15 @@ TEST_F(BacCarRat, ChipAnswersTheThresholdAndLogsTheCall) {
             "BacCarRat.GetChip idMachine:3 nRate:6\n"
             "BacCarRat.GetChip idMachine:3 nRate:0\n"
             "BacCarRat.GetChip idMachine:1 nRate:1\n"
-            "BacCarRat.GetChip idMachine: nRate:\n");
+            "BacCarRat.GetChip idMachine:%d nRate:%d\n");  // missing numbers: the format unfilled
 }
 
-TEST_F(BacCarRat, ChipLogLineTakesHostileArgumentsAsText) {
-  expect("GetChip", {{{"%s%n", "\"\n"}, 0}});
-  EXPECT_EQ(h.output(), "BacCarRat.GetChip idMachine:%s%n nRate:\"\n\n");
+TEST_F(BacCarRat, ChipLogLineTakesOnlyWholeNumbers) {
+  expect("GetChip", {{{"%s%n", "\"\n"}, 0}, {{3.0, 2}, 110000000}, {{3, 2.5}, 0}});
+  EXPECT_EQ(h.output(),
+            "BacCarRat.GetChip idMachine:%d nRate:%d\n"
+            "BacCarRat.GetChip idMachine:3 nRate:2\n"
+            "BacCarRat.GetChip idMachine:%d nRate:%d\n");
 }
 
 TEST_F(BacCarRat, MoneyTypeOfMachine) {

@@ -63,7 +63,8 @@ TEST(CustomService, OneTextBuildAndTheReportPage) {
     EXPECT_EQ(keys.back(), "checkcode");
     EXPECT_EQ(std::string(*h("CustomServerCfg_GetGameParam", {"cc"}).text()).find("Eve"), std::string::npos);
   }
-  EXPECT_EQ(h("CustomServerCfg_GetInfo", {"url", ""}).text()->ends_with("/v3/handlerclient/"), true);
+  h.host.platform().settings().set(SettingId::CustomerServiceAccountHost, "cs.example");
+  EXPECT_EQ(h("CustomServerCfg_GetInfo", {"url", ""}), Value("https://cs.example/v3/handlerclient/"));
 }
 
 TEST(CustomService, MissingFieldsKeepPayloadAndSourceAlike) {
@@ -157,16 +158,27 @@ TEST(CustomService, GuidFollowsTheSecond) {
 }
 
 TEST(CustomService, AddressFollowsTheLastBuild) {
-  TestHost h({kModule});
-  auto url = [&] { return std::string(*h("CustomServerCfg_GetInfo", {"url", 0}).text()); };
-  EXPECT_TRUE(url().starts_with("https://"));
-  EXPECT_TRUE(url().ends_with("/mobileservice"));
+  Host::Options options;
+  options.settings.set(SettingId::CustomerServiceAccountHost, "cs.example");
+  options.settings.set(SettingId::CustomerServiceGuestHost, "guest.example");
+  options.settings.set(SettingId::CustomerServiceGuestTestHost, "guest-test.example");
+  TestHost h({kModule}, options);
+  auto url = [&] { return h("CustomServerCfg_GetInfo", {"url", 0}); };
+  const Value logged_in("https://cs.example/v3/handlerclient/"), guest("https://guest.example/mobileservice");
+  EXPECT_EQ(url(), guest);  // before any build
   h("CustomServerCfg_GetCheckCode", {"1", 2, 0, 0, "", "", 0, 0});
-  EXPECT_TRUE(url().ends_with("/v3/handlerclient/"));
+  EXPECT_EQ(url(), logged_in);
   h("CustomServerCfg_GetMethodKey", {"d", 2});
-  EXPECT_TRUE(url().ends_with("/mobileservice"));
+  EXPECT_EQ(url(), guest);
   h("CustomServerCfg_GetCommonCode", {"1,2"});
-  EXPECT_TRUE(url().ends_with("/v3/handlerclient/"));
+  EXPECT_EQ(url(), logged_in);
+  // A host set at run time counts from the next call; a host not set gives
+  // no address rather than one without a host.
+  h.host.platform().settings().set(SettingId::CustomerServiceAccountHost, "");
+  EXPECT_EQ(url(), Value(""));
+  h("CustomServerCfg_GetMethodKey", {"d", 2});
+  h.host.platform().settings().set(SettingId::CustomerServiceGuestHost, "other.example");
+  EXPECT_EQ(url(), Value("https://other.example/mobileservice"));
 }
 
 TEST(CustomService, FrameAndOtherKeys) {

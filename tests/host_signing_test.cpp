@@ -6,29 +6,38 @@
 namespace hall::test {
 namespace {
 
-TEST(HostSigning, KeyGoesIntoTheSlotOrAfterKeyEquals) {
+TEST(HostSigning, KeyGoesIntoTheOneSlotOrAfterKeyEquals) {
   TestHost h;
   Platform& p = h.host.platform();
   // No key set: the slot reads as nothing.
   EXPECT_EQ(h("Cpp_Sign", {"abc%s"}), Value(p.digest("abc")));
-  p.set_signing_key("K3y");
+  p.set_signing_key("K%sy");
   struct Case {
-    const char* source;
+    Value source, form;
     const char* signed_text;
   };
   const Case cases[] = {
-      {"ab%scd", "abK3ycd"},
-      {"%s", "K3y"},
-      {"100%%off%s", "100%offK3y"},      // a doubled percent is one percent
-      {"%s then %s", "K3y then %s"},     // only the first slot takes the key
-      {"a%d%s", "a%dK3y"},               // other directives stay as written
-      {"a=1&b=2&key=", "a=1&b=2&key=K3y"},
-      {"x%skey=", "xK3ykey="},           // a slot wins over the ending
+      {"ab%scd", {}, "abK%sycd"},
+      {"%s", {}, "K%sy"},
+      {"100%%off%s", {}, "100%offK%sy"},              // a doubled percent is one percent
+      {"%%s%s", "slot", "%sK%sy"},
+      {"a=1&b=2&key=", {}, "a=1&b=2&key=K%sy"},
+      // Key form is never scanned: its "%s" and "%%" stay as written.
+      {"token=a%sb&v=100%%&key=", {}, "token=a%sb&v=100%%&key=K%sy"},
+      {"x%skey=", "key", "x%skey=K%sy"},
+      {"x%skey=", {}, "x%skey=K%sy"},                // the ending decides when no form is named
+      {"x%skey=", "slot", "xK%sykey="},
   };
-  for (const Case& c : cases) EXPECT_EQ(h("Cpp_Sign", {c.source}), Value(p.digest(c.signed_text))) << c.source;
-  // Without a slot or the key ending there is nothing to sign.
-  for (const Value& bad : {Value(), Value(5), Value(""), Value("abc"), Value("%%s"), Value("key")})
-    EXPECT_TRUE(h("Cpp_Sign", {bad}).is_nil()) << json(bad);
+  for (const Case& c : cases)
+    EXPECT_EQ(h("Cpp_Sign", {c.source, c.form}), Value(p.digest(c.signed_text))) << json(c.source) << json(c.form);
+  // A source that does not keep its form has nothing to sign.
+  const Case bad[] = {
+      {Value(), {}, ""},        {5, {}, ""},           {"", {}, ""},           {"abc", {}, ""},
+      {"%%s", {}, ""},          {"key", {}, ""},       {"%s then %s", {}, ""}, {"a%d%s", {}, ""},
+      {"50% off %s", {}, ""},   {"%s%", {}, ""},       {"a%n%s", {}, ""},      {"a%s", "key", ""},
+      {"a&key=", "slot", ""},   {"a%s", "other", ""},  {"a%s", 1, ""},
+  };
+  for (const Case& c : bad) EXPECT_TRUE(h("Cpp_Sign", {c.source, c.form}).is_nil()) << json(c.source) << json(c.form);
 }
 
 TEST(HostSigning, ALiteralPercentSurvivesTheFill) {

@@ -94,16 +94,23 @@ TEST(InfoCardHall, SetupCenterIconAndSetupWeb) {
   expect_cases(h, "Info_GetSetupCenterIcon",
                {{{0, "d"}, "vlmpukesetup_iconiphon"}, {{3, "d"}, "vlmpukesetup_icondelete"}, {{4, "d"}, "d"},
                 {{-1, 5}, 5}, {{Value(), "d"}, "d"}});
-  // The outside page is a deployment setting not known here.
+  // The outside page is the setting settings_centre.address, "" until set.
   EXPECT_EQ(h("Info_GetSetupWeb"), Value(""));
+  h.host.platform().settings().set(SettingId::SettingsCentreAddress, "https://setup.example/");
+  EXPECT_EQ(h("Info_GetSetupWeb"), Value("https://setup.example/"));
 }
 
 TEST(InfoCardHall, BindPhoneUrlCarriesTheLanguageCode) {
   TestHost h({"ini/info"});
+  // No address while the host the flag picks is not set.
+  EXPECT_EQ(h("Info_GetBindPhoneUrl", {7, false}), Value(""));
+  h.host.platform().settings().set(SettingId::EventSiteHost, "events.example");
+  EXPECT_EQ(h("Info_GetBindPhoneUrl", {7, true}), Value(""));
+  h.host.platform().settings().set(SettingId::EventSiteTestHost, "test.events.example");
   auto want = [](std::string_view host, const char* code) {
     return "https://" + std::string(host) + "/evt/shoujiblindreward/?language=" + code;
   };
-  const std::string_view live = info::kEventSiteHost, test = info::kEventSiteTestHost;
+  const std::string_view live = "events.example", test = "test.events.example";
   expect_cases(h, "Info_GetBindPhoneUrl",
                {
                    {{7, false}, want(live, "ta")},

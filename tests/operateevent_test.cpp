@@ -1,10 +1,28 @@
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "frame/debug_log.hpp"
 #include "log_files.hpp"
 
 namespace hall::test {
 namespace {
+
+// "Word_Word_NNNNNN": two runs of letters and six digits, joined by "_".
+bool is_text_id(std::string_view id) {
+  auto letters = [](std::string_view part) {
+    if (part.empty()) return false;
+    for (char c : part)
+      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  const auto first = id.find('_');
+  if (first == std::string_view::npos) return false;
+  const auto second = id.find('_', first + 1);
+  if (second == std::string_view::npos || id.size() - second - 1 != 6) return false;
+  for (char c : id.substr(second + 1))
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return letters(id.substr(0, first)) && letters(id.substr(first + 1, second - first - 1));
+}
 
 const char* const kGetters[] = {"OperateEvent_GetEventId", "OperateEvent_GetEventValue"};
 
@@ -43,7 +61,6 @@ TEST(OperateEvent, EveryTypeInUseHasARecord) {
   auto in_use = [](std::int64_t t) {
     return (t >= 0 && t <= 42 && t != 40) || (t >= 1001 && t <= 1016) || (t >= 1101 && t <= 1106);
   };
-  const std::regex text_id("[A-Za-z]+_[A-Za-z]+_[0-9]{6}");
   for (std::int64_t type = -1; type <= 1200; ++type) {
     Value id = h("OperateEvent_GetEventId", {type});
     if (!in_use(type)) {
@@ -51,7 +68,7 @@ TEST(OperateEvent, EveryTypeInUseHasARecord) {
       continue;
     }
     if (id.is_text()) {
-      EXPECT_TRUE(std::regex_match(std::string(*id.text()), text_id)) << type << " " << json(id);
+      EXPECT_TRUE(is_text_id(*id.text())) << type << " " << json(id);
     } else {
       EXPECT_TRUE(id.is_number()) << type;
     }
@@ -83,9 +100,12 @@ TEST(OperateEvent, TypeWithoutRecordLeavesOneLineInItsOwnLog) {
     Value type;
     const char* line;
   };
+  // Only a whole number fills "%d"; any other type leaves the format as it
+  // stands, so nothing the caller passed reaches the line raw.
   const Case cases[] = {
-      {40, "op type:40"},       {-7, "op type:-7"},   {1.5, "op type:1.5"}, {"2", "op type:2"},
-      {"%s%n", "op type:%s%n"}, {Value(), "op type:"}, {true, "op type:true"},
+      {40, "op type:40"},      {-7, "op type:-7"},     {40.0, "op type:40"},  {1.5, "op type:%d"},
+      {"2", "op type:%d"},     {"%s%n", "op type:%d"}, {Value(), "op type:%d"}, {true, "op type:%d"},
+      {Table{}, "op type:%d"}, {INT64_MIN, "op type:-9223372036854775808"},
   };
   for (const char* getter : kGetters) {
     for (const Case& c : cases) {
@@ -114,6 +134,12 @@ TEST(OperateEvent, DebugLineGoesThroughTheWriterStandingAtCallTime) {
   EXPECT_EQ(read_file(h.dir / "debug/hall.log"),
             std::string(kStamp) + "\t\top type:40\n" + kStamp + "\t\top type:43\n");
 
+  // A type that is text cannot forge a line of its own.
+  h.host.platform().fix_clock(kStampTime + 1);
+  h("OperateEvent_GetEventId", {"1\n2020-01-01 00:00:00\t\tforged"});
+  EXPECT_EQ(read_file(h.dir / "debug/hall.log"), std::string(kStamp) + "\t\top type:40\n" + kStamp +
+                                                     "\t\top type:43\n2026-12-31 10:58:06\t\top type:%d\n");
+
   // Nothing standing under writefile: still "".
   h.host.registry().withdraw("writefile");
   EXPECT_EQ(h("OperateEvent_GetEventId", {40}), Value(""));
@@ -140,7 +166,10 @@ TEST(OperateEvent, TheModuleLoadedLastDecidesTheLogFile) {
 TEST(OperateEvent, ObjectAndRelease) {
   TestHost h({"ini/operateevent"});
   EXPECT_EQ(h.object_call("OperateEvent", "GetEventId", {2}), Value("Loading_ChooseServer_001600"));
-  EXPECT_TRUE(h.object_call("OperateEvent", "GetEventUrl").is_text());
+  EXPECT_EQ(h.object_call("OperateEvent", "GetEventUrl"), Value(""));  // no host set
+  h.host.platform().settings().set(SettingId::OperationsEventHost, "stats.example");
+  EXPECT_EQ(h.object_call("OperateEvent", "GetEventUrl"), Value("http://stats.example/mobile/event/"));
+  EXPECT_EQ(h("OperateEvent_GetEventUrl"), Value("http://stats.example/mobile/event/"));
   EXPECT_TRUE(h.host.release("ini/operateevent"));
   // After the release every type has no record.
   EXPECT_EQ(h("OperateEvent_GetEventId", {2}), Value(""));

@@ -2,6 +2,7 @@
 // source and signed address (over event rows of the test's own), the two
 // agent lines, the rankings page, the release and the debug log.
 #include "frame/debug_log.hpp"
+#include "frame/text.hpp"
 #include "ini/operateweb.hpp"
 #include "log_files.hpp"
 
@@ -21,6 +22,14 @@ constexpr EventPage kRows[] = {
 void load_with_rows(ModuleBuilder& m) { load_operateweb_pages(m, kRows); }
 
 std::string text(const Value& v) { return std::string(v.text().value_or("<not a text>")); }
+
+// A host with both event sites set.
+Host::Options sites() {
+  Host::Options o;
+  o.settings.set(SettingId::EventSiteHost, "ev.example");
+  o.settings.set(SettingId::EventSiteNewHost, "new.example");
+  return o;
+}
 
 TEST(OperateWeb, Settings) {
   TestHost h({kModule});
@@ -97,57 +106,64 @@ TEST(OperateWeb, EventTemplateTakesEveryValueInOrder) {
 }
 
 TEST(OperateWeb, AgentSourcesAndAddresses) {
-  TestHost h({kModule});
+  TestHost h({kModule}, sites());
   EXPECT_EQ(h("OperateWeb_GetActivityCheckCode", {7, 555, "srv", "T", "D", 1, 3}), Value("10473555T%sD"));
-  Value url = h("OperateWeb_GetActivityUrl", {"S", 1, 1, 1, "x", "y", 1});
-  EXPECT_TRUE(text(url).starts_with("https://")) << text(url);
-  EXPECT_TRUE(text(url).ends_with("/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555&Ticket=T&Sign=S&DeviceID=D"))
-      << text(url);
+  EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"S", 1, 1, 1, "x", "y", 1}),
+            Value("https://ev.example/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555&Ticket=T&Sign=S&DeviceID=D"));
 
   // The newer line writes the same record: both addresses carry its fields.
   EXPECT_EQ(h("OperateWeb_GetNewUILineCheckCode", {8, 666, "srv", "T2", "D2", 4}), Value("10484666T2%sD2"));
   const std::string query = "/agent/?GameType=104&ServerId=8&AreaID=4&AccountID=666&Ticket=T2&Sign=S&DeviceID=D2";
-  EXPECT_TRUE(text(h("OperateWeb_GetActivityUrl", {"S"})).ends_with(query));
+  EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"S"}), Value("https://ev.example" + query));
   Value line = h("OperateWeb_GetNewUILineUrl", {"S"});
-  EXPECT_TRUE(text(line).ends_with(query + "&token=%s")) << text(line);
+  EXPECT_EQ(line, Value("https://new.example" + query + "&token=%s"));
   // The host fills the token slot.
   const Value token[] = {Value("TOK")};
-  EXPECT_TRUE(fill_format(text(line), Args(token)).ends_with(query + "&token=TOK"));
+  EXPECT_EQ(printf_fill(text(line), Args(token)), "https://new.example" + query + "&token=TOK");
+}
+
+TEST(OperateWeb, SiteAddressesNeedTheirHosts) {
+  TestHost h({kModule});
+  h("OperateWeb_GetActivityCheckCode", {7, 555, "srv", "T", "D", 1, 3});
+  for (const char* op : {"OperateWeb_GetActivityUrl", "OperateWeb_GetNewUILineUrl", "OperateWeb_GetRankUrl"})
+    EXPECT_EQ(h(op, {"S"}), Value("")) << op;
+  // Each site is its own setting.
+  h.host.platform().settings().set(SettingId::EventSiteNewHost, "new.example");
+  EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"S"}), Value(""));
+  EXPECT_EQ(h("OperateWeb_GetRankUrl"), Value("https://new.example/velmoradominorankings202310/"));
 }
 
 TEST(OperateWeb, AgentQueryValuesAreEncoded) {
-  TestHost h({kModule});
+  TestHost h({kModule}, sites());
   h.host.platform().set_signing_key("k");
   Value source = h("OperateWeb_GetActivityCheckCode", {7, 555, "srv", "t+k=n/&", "d 1%", 1, 3});
   EXPECT_EQ(h("Cpp_Sign", {source}), Value(h.host.platform().digest("10473555t+k=n/&kd 1%")));
   const std::string query =
       "/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555&Ticket=t%2Bk%3Dn%2F%26&Sign=s%23&DeviceID=d%201%25";
-  EXPECT_TRUE(text(h("OperateWeb_GetActivityUrl", {"s#"})).ends_with(query));
+  EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"s#"}), Value("https://ev.example" + query));
   // In the newer address every percent of the query is doubled so that only
   // the token slot is open.
   Value line = h("OperateWeb_GetNewUILineUrl", {"s#"});
   const Value token[] = {Value("TOK")};
-  EXPECT_TRUE(fill_format(text(line), Args(token)).ends_with(query + "&token=TOK")) << text(line);
+  EXPECT_EQ(printf_fill(text(line), Args(token)), "https://new.example" + query + "&token=TOK") << text(line);
 }
 
 TEST(OperateWeb, AgentAddressesBeforeAnySignCall) {
-  TestHost h({kModule});
+  TestHost h({kModule}, sites());
   EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"S"}), Value(""));
   EXPECT_EQ(h("OperateWeb_GetNewUILineUrl", {"S"}), Value(""));
 }
 
 TEST(OperateWeb, LineAndRankingsPages) {
-  TestHost h({kModule});
+  TestHost h({kModule}, sites());
   for (const char* op : {"OperateWeb_GetNewUILineInfo", "OperateWeb_GetRankInfo"})
     expect_cases(h, op, {{{"fontSize"}, 14}, {{"flag"}, 1}, {{"fontsize"}, 0}, {{"x"}, 0}, {{}, 0}, {{14}, 0}});
-  Value rank = h("OperateWeb_GetRankUrl");
-  EXPECT_TRUE(text(rank).starts_with("https://"));
-  EXPECT_TRUE(text(rank).ends_with("/velmoradominorankings202310/"));
+  EXPECT_EQ(h("OperateWeb_GetRankUrl"), Value("https://new.example/velmoradominorankings202310/"));
   EXPECT_EQ(h("OperateWeb_GetJsCall", {1, 2, 3}), Value(true));
 }
 
 TEST(OperateWeb, ReleaseKeepsTheRecords) {
-  TestHost h;
+  TestHost h({}, sites());
   h.host.load(ModuleInfo{kModule, load_with_rows});
   h("OperateWeb_GetCheckCode", {6, "abc", 555, 9, "Bob", 7, 3});
   h("OperateWeb_GetActivityCheckCode", {7, 555, "srv", "T", "D", 1, 3});

@@ -11,6 +11,14 @@ const Value kNil;
 
 std::string text(const Value& v) { return v.is_text() ? std::string(*v.text()) : "<not a text>"; }
 
+// A host with the partner service and landing hosts set.
+Host::Options partner_hosts() {
+  Host::Options o;
+  o.settings.set(SettingId::PartnerServiceHost, "partner.example");
+  o.settings.set(SettingId::PartnerLandingHost, "land.example");
+  return o;
+}
+
 Value sign_request(TestHost& h, Value combined, Value invite) {
   return h("Partner_GetParam", {combined, 555, "tok", "td", invite, "dev", 1700000000, 9});
 }
@@ -63,13 +71,14 @@ TEST(PartnerRequest, MissingNumbersAnswerNothingAndKeepTheLastRequest) {
   EXPECT_NE(text(h("Partner_GetUrlParam", {"s"})).find(R"("invite_code":"A")"), std::string::npos);
 }
 
-TEST(PartnerRequest, PlayerTextStaysOneQueryAndValidJson) {
+TEST(PartnerRequest, TextToSignHoldsTheRawCodeAndTheBodyStaysJson) {
   TestHost h({"ini/partner"});
+  // The service rebuilds the text to sign from the raw values, so the code
+  // stands in it as passed; the JSON body escapes it.
   const std::string hostile = "a\"b\\c\n&server_id=1&key=%s";
   std::string source = text(sign_request(h, 123, hostile));
-  EXPECT_NE(source.find("&invite_code=a%22b%5Cc%0A%26server_id%3D1%26key%3D%25s&os_type=3&"), std::string::npos)
-      << source;
-  EXPECT_EQ(source.find("&key="), source.size() - 5);
+  EXPECT_EQ(source, "account_id=555&game_id=9&invite_code=" + hostile +
+                        "&os_type=3&sdk_device_id=dev&server_id=12&timestamp=1700000000&token=tok&tongdun_token=td&key=");
 
   auto body = nlohmann::json::parse(text(h("Partner_GetUrlParam", {"q\"uote"})));
   EXPECT_EQ(body["invite_code"], hostile);
@@ -79,13 +88,9 @@ TEST(PartnerRequest, PlayerTextStaysOneQueryAndValidJson) {
 }
 
 TEST(PartnerAddresses, RequestAddressesAndShareUrl) {
-  TestHost h({"ini/partner"});
-  std::string be = text(h("Partner_GetPartnerUrl", {"sign"}));
-  std::string fill = text(h("Partner_GetInviteUrl"));
-  EXPECT_EQ(be.rfind("https://", 0), 0u);
-  EXPECT_TRUE(be.ends_with("/partner/invite/bePartner")) << be;
-  EXPECT_EQ(fill.rfind("https://", 0), 0u);
-  EXPECT_TRUE(fill.ends_with("/partner/invite/fillInCode")) << fill;
+  TestHost h({"ini/partner"}, partner_hosts());
+  EXPECT_EQ(h("Partner_GetPartnerUrl", {"sign"}), Value("https://partner.example/partner/invite/bePartner"));
+  EXPECT_EQ(h("Partner_GetInviteUrl"), Value("https://partner.example/partner/invite/fillInCode"));
   EXPECT_EQ(h("Partner_GetShareUrl", {"Join", "code:", "!", "AB12", 2}), Value("Join code:AB12!"));
   EXPECT_EQ(h("Partner_GetShareUrl", {"Join", kNil, kNil, 4711}), Value("Join 4711"));
 }
@@ -98,8 +103,26 @@ std::string page_of(const std::string& url) {
   return url.substr(start, end - start);
 }
 
-TEST(PartnerLanding, ShareTextFillsTheAddressAndCodeAndIsRememberedOnce) {
+TEST(PartnerAddresses, NoAddressWhileItsHostIsNotSet) {
   TestHost h({"ini/partner"});
+  EXPECT_EQ(h("Partner_GetPartnerUrl", {"sign"}), Value(""));
+  EXPECT_EQ(h("Partner_GetInviteUrl"), Value(""));
+  EXPECT_EQ(h("Partner_GetPageUrl", {"ZZ", 2}), Value(""));
+  // The share text gets no address, only the code.
+  EXPECT_EQ(h("Partner_GetShareText", {"[%s] %s", "ZZ", 2}), Value("[] ZZ"));
+  EXPECT_EQ(h("Partner_GetPageUrl", {"ZZ", 2}), Value(""));
+  // A host set now counts from the next call.
+  h.host.platform().settings().set(SettingId::PartnerLandingHost, "land.example");
+  h.host.platform().fix_clock(1700000000);
+  std::string page = text(h("Partner_GetPageUrl", {"ZZ", 1}));
+  EXPECT_TRUE(page == "https://land.example/download/partner1ar/?InviteCode=ZZ" ||
+              page == "https://land.example/download/partner2ar/?InviteCode=ZZ" ||
+              page == "https://land.example/download/partner3ar/?InviteCode=ZZ")
+      << page;
+}
+
+TEST(PartnerLanding, ShareTextFillsTheAddressAndCodeAndIsRememberedOnce) {
+  TestHost h({"ini/partner"}, partner_hosts());
   h.host.platform().fix_clock(1700000000);
   std::string share = text(h("Partner_GetShareText", {"Go %s now, code %s.", "a b&c", 2}));
   auto at = share.find("/?InviteCode=a%20b%26c now, code a b&c.");
@@ -119,19 +142,20 @@ TEST(PartnerLanding, ShareTextFillsTheAddressAndCodeAndIsRememberedOnce) {
   EXPECT_EQ(page_of(fresh), page_of(text(h("Partner_GetPageUrl", {"ZZ", 2}))));
 }
 
-TEST(PartnerLanding, ShareTemplateFillsOnlyItsTwoTextSlots) {
-  TestHost h({"ini/partner"});
-  // Other directives stay as written; a third slot has no value and stays.
-  std::string share = text(h("Partner_GetShareText", {"%n%x %s %s %s 100%%", "K9", 1}));
-  ASSERT_TRUE(share.starts_with("%n%x https://")) << share;
-  EXPECT_TRUE(share.ends_with("/?InviteCode=K9 K9 %s 100%")) << share;
-  EXPECT_EQ(page_of(share).substr(0, 17), "/download/partner");
-  EXPECT_TRUE(page_of(share).ends_with("ar")) << share;
+TEST(PartnerLanding, ShareTemplateIsFilledPrintfStyleOrLeftUnfilled) {
+  TestHost h({"ini/partner"}, partner_hosts());
+  std::string share = text(h("Partner_GetShareText", {"%s %s 100%%", "K9", 1}));
+  ASSERT_TRUE(share.starts_with("https://land.example/download/partner")) << share;
+  EXPECT_TRUE(share.ends_with("ar/?InviteCode=K9 K9 100%")) << share;
+  // A template its two values do not fill (a refused %n, a third slot, a
+  // number directive) comes back as written.
+  for (const char* t : {"%n%s %s", "%s %s %s", "%d %s"})
+    EXPECT_EQ(h("Partner_GetShareText", {t, "K9", 1}), Value(t)) << t;
   EXPECT_EQ(h("Partner_GetShareText", {kNil, "K9", 1}), Value(""));
 }
 
 TEST(PartnerLanding, ArabicDrawsTheArabicTwinsAndEveryPageOccurs) {
-  TestHost h({"ini/partner"});
+  TestHost h({"ini/partner"}, partner_hosts());
   std::set<std::string> arabic, other;
   for (std::time_t t = 0; t < 60; ++t) {
     h.host.platform().fix_clock(1700000000 + t);

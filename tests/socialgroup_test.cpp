@@ -42,11 +42,27 @@ TEST(SocialGroup, CommunityRows) {
 
 TEST(SocialGroup, AddressesSitInTheirOwnFields) {
   TestHost h({kModule});
+  // "" until the settings are set.
+  expect_cases(h, "SocialGroup_GetGroupInfo", {{{0, "fbId"}, ""}, {{3, "url"}, ""}, {{3, "winfbId"}, ""}});
+  Settings& s = h.host.platform().settings();
+  s.set(SettingId::CommunityEgyptGroupId, "eg-1");
+  s.set(SettingId::CommunityPhilippinesGroupId, "ph-2");
+  s.set(SettingId::CommunityTelegramUrl, "https://t.example/g");
+  s.set(SettingId::CommunityFacebookPageUrl, "https://fb.example/p");
+  s.set(SettingId::CommunityDiscordInvite, "https://dc.example/i");
   // Rows 0 and 1 carry a group id, rows 2 to 4 a web address; the page's
   // second group id is the Egypt group's.
-  EXPECT_EQ(h("SocialGroup_GetGroupInfo", {3, "winfbId"}), h("SocialGroup_GetGroupInfo", {0, "fbId"}));
-  EXPECT_EQ(h("SocialGroup_GetGroupInfo", {0, "fbId"}), h("SocialGroup_GetGroupId", {"ar"}));
-  EXPECT_EQ(h("SocialGroup_GetGroupInfo", {1, "fbId"}), h("SocialGroup_GetGroupId", {"ta"}));
+  expect_cases(h, "SocialGroup_GetGroupInfo",
+               {{{0, "fbId"}, "eg-1"},
+                {{1, "fbId"}, "ph-2"},
+                {{2, "url"}, "https://t.example/g"},
+                {{3, "url"}, "https://fb.example/p"},
+                {{3, "winfbId"}, "eg-1"},
+                {{4, "url"}, "https://dc.example/i"},
+                {{0, "url"}, ""},
+                {{2, "fbId"}, ""}});
+  EXPECT_EQ(h("SocialGroup_GetGroupId", {"ar"}), Value("eg-1"));
+  EXPECT_EQ(h("SocialGroup_GetGroupId", {"ta"}), Value("ph-2"));
 }
 
 // The two language tables: which codes have a group, and which community's

@@ -7,7 +7,11 @@ TEST(GoogleVer, VersionAndNoRelease) {
   TestHost h({"ini/googlever"});
   EXPECT_EQ(h("GoogleVer_GetGoogleVersion"), Value("1.0.8.7"));
   EXPECT_EQ(h.object_call("GoogleVer", "GetGoogleVersion"), Value("1.0.8.7"));
-  EXPECT_TRUE(h("GoogleVer_GetGoogleUrl").is_text());
+  // The store page of the package id; "" until the id is set.
+  EXPECT_EQ(h("GoogleVer_GetGoogleUrl"), Value(""));
+  h.host.platform().settings().set(SettingId::StorePackageId, "com.example.hall");
+  EXPECT_EQ(h("GoogleVer_GetGoogleUrl"), Value("market://details?id=com.example.hall"));
+  EXPECT_EQ(h.object_call("GoogleVer", "GetGoogleUrl"), Value("market://details?id=com.example.hall"));
   EXPECT_EQ(h.host.module("ini/googlever")->release, "");
   EXPECT_FALSE(h.has_op("GoogleVer_Unload"));
 }

@@ -102,10 +102,10 @@ TEST(VlmShop, GoldProductsExchangeAndRelease) {
                 {{0, "emoney"}, kNil}});
   EXPECT_EQ(h("vlmshop_GetExchangeDataAmount"), kNil);
   EXPECT_EQ(h("vlmshop_GetExchangeData", {0, "id"}), kNil);
-  Value url = h("vlmshop_GetExchangeDataUrl");
-  ASSERT_TRUE(url.is_text());
-  EXPECT_TRUE(url.text()->starts_with("https://"));
-  EXPECT_TRUE(url.text()->ends_with("/lookup?id="));
+  // The lookup prefix needs the store's lookup host.
+  EXPECT_EQ(h("vlmshop_GetExchangeDataUrl"), Value(""));
+  h.host.platform().settings().set(SettingId::StoreLookupHost, "lookup.example");
+  EXPECT_EQ(h("vlmshop_GetExchangeDataUrl"), Value("https://lookup.example/lookup?id="));
 
   EXPECT_TRUE(h.host.release("ini/vlmshop"));
   EXPECT_EQ(h("vlmshop_GetEmoneyDataAmount"), kNil);

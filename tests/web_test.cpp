@@ -48,10 +48,10 @@ TEST(WebCfg, AddressesAndAddressIds) {
                 {{5, 3}, Value()},
                 {{8, 3}, Value()},
                 {{Value(), 3}, Value()}});
-  Value guide = h("WebCfg_GetUrl", {2, 1});
-  ASSERT_TRUE(guide.is_text());
-  EXPECT_TRUE(guide.text()->starts_with("https://"));
-  EXPECT_TRUE(guide.text()->ends_with("/guide/event/2022/video/vlm.shtml"));
+  // The dice guide page needs the guide site's host.
+  EXPECT_EQ(h("WebCfg_GetUrl", {2, 1}), Value(""));
+  h.host.platform().settings().set(SettingId::WebGuideHost, "guide.example");
+  EXPECT_EQ(h("WebCfg_GetUrl", {2, 1}), Value("https://guide.example/guide/event/2022/video/vlm.shtml"));
 }
 
 TEST(WebCfg, PageFieldsOrTheDefault) {
