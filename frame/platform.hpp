@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/settings.hpp"
+#include "settings.hpp"
 
 namespace hall {
 
