@@ -88,9 +88,7 @@ Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
 }
 
 Value Table::get(const Value& key) const {
-  const Kind k = key.kind();
-  if (k == Kind::Nil || k == Kind::Table || k == Kind::Op || (k == Kind::Real && std::isnan(*key.number())))
-    return kNil;
+  if (view(key).rank < 0) return kNil;
   auto it = entries_.find(key);  // the order puts a whole real with its integer
   return it == entries_.end() ? kNil : it->second;
 }
