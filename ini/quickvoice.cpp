@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -44,8 +45,8 @@ struct QuickVoices {
 };
 
 std::string_view voice_text(const QuickVoices& s, std::optional<std::int64_t> i) {
-  if (!s.loaded || !i || *i < 0 || *i >= kVoiceCount) return "";
-  return s.text[static_cast<std::size_t>(*i)];
+  const std::string* text = s.loaded ? row_from_0(s.text, i) : nullptr;
+  return text ? std::string_view(*text) : std::string_view();
 }
 
 template <class Row, std::size_t N>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/host.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -37,8 +38,9 @@ constexpr Community kCommunities[] = {
 constexpr int64_t kCommunityCount = std::size(kCommunities);
 
 std::string group_info(const Platform& p, optional<int64_t> row, optional<string_view> field) {
-  if (!row || *row < 0 || *row >= kCommunityCount || !field) return "";
-  const Community& c = kCommunities[*row];
+  const Community* row_c = row_from_0(kCommunities, row);
+  if (!row_c || !field) return "";
+  const Community& c = *row_c;
   if (*field == "Image") return std::string(c.image);
   if (*field == "Tips") return std::string(c.tips);
   if (*field == "Detail") return std::string(c.detail);
