@@ -122,10 +122,12 @@ optional<GameEntry> find_game(int64_t level, optional<int64_t> game) {
   if (!game) return {};
   for (const GameEntry& e : kConditions)
     if (e.level == level && e.game == *game) return e;
-  if (*game < 1 || *game > 4) return {};
   for (const ConditionRun& r : kConditionRuns)
-    if (r.first <= level && level <= r.last)
-      return GameEntry{level, *game, r.limit[*game - 1], r.limit[*game - 1], {}, {}};
+    if (r.first <= level && level <= r.last) {
+      const int64_t* limit = row_from_1(r.limit, game);
+      if (!limit) return {};
+      return GameEntry{level, *game, *limit, *limit, {}, {}};
+    }
   return {};
 }
 

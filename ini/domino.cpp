@@ -304,8 +304,7 @@ void load_domino(ModuleBuilder& m) {
   });
   m.op("GetMinPlayMoney", [] { return kMinPlayMoney; });
   m.op("GetTotalScore", [] { return kTotalScore; });
-  // Reserved for a per-action display like the qiuqiu table's; the domino
-  // table has no such rows, so nothing stands behind the name.
+  // A player's betting action, shown as at the qiuqiu table.
   m.op("GetDoAction", [](std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
     return action_field(kActions, flag, field);
   });
