@@ -10,13 +10,15 @@ namespace hall {
 
 namespace {
 
-// A borrowed view of a key: booleans, then numbers, then texts.
+// A borrowed view of a key: booleans, then numbers, then texts. A whole
+// number (an integer, or a real with a whole value in range) is viewed as
+// the integer it equals, as it is stored.
 struct KeyView {
   int rank = -1;  // -1: not a key
   bool b = false;
   bool is_int = false;
   std::int64_t i = 0;
-  double d = 0;
+  double d = 0;  // a number with a fraction (or out of the integer range)
   std::string_view s;
 };
 
@@ -27,7 +29,12 @@ KeyView view(const Value& v) noexcept {
     case Kind::Int: k.rank = 1; k.is_int = true; k.i = *v.whole(); break;
     case Kind::Real:
       k.d = *v.number();
-      if (!std::isnan(k.d)) k.rank = 1;
+      if (std::isnan(k.d)) break;
+      k.rank = 1;
+      if (auto w = whole_number(k.d)) {
+        k.is_int = true;
+        k.i = *w;
+      }
       break;
     case Kind::Text: k.rank = 2; k.s = *v.text(); break;
     default: break;
@@ -54,7 +61,7 @@ bool less(const KeyView& a, const KeyView& b) noexcept {
   if (a.rank != b.rank) return a.rank < b.rank;
   switch (a.rank) {
     case 0: return a.b < b.b;
-    case 1:  // exact across the two kinds; a whole real is the integer it equals
+    case 1:  // exact across the two kinds
       if (a.is_int && b.is_int) return a.i < b.i;
       if (a.is_int) return number_order(a.i, b.d) < 0;
       if (b.is_int) return number_order(b.i, a.d) > 0;
@@ -66,14 +73,99 @@ bool less(const KeyView& a, const KeyView& b) noexcept {
 
 const Value kNil;
 
-// The key as stored: a whole real in range becomes its integer.
-const Value& stored_key(const Value& key, Value& scratch) {
-  if (key.kind() != Kind::Real) return key;
-  auto w = key.whole();
-  if (!w) return key;
-  scratch = Value(*w);
-  return scratch;
+inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
+  const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
+
+inline std::uint64_t load8(const char* p) noexcept {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+inline std::uint64_t load4(const char* p) noexcept {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+constexpr std::uint64_t kK0 = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kK1 = 0xBF58476D1CE4E5B9ull;
+constexpr std::uint64_t kK2 = 0x94D049BB133111EBull;
+
+// Every byte counts: the words in turn, the last one read overlapping.
+inline std::uint64_t text_hash(std::string_view s) noexcept {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t h = kK0 ^ n;
+  if (n >= 8) {
+    while (n > 8) {
+      h = mix(h ^ load8(p), kK1);
+      p += 8;
+      n -= 8;
+    }
+    return mix(h ^ load8(p + n - 8), kK2);
+  }
+  std::uint64_t w = 0;
+  if (n >= 4) {
+    w = (load4(p) << 32) | load4(p + n - 4);
+  } else if (n > 0) {
+    w = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+        (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+        static_cast<unsigned char>(p[n - 1]);
+  }
+  return mix(h ^ w, kK2);
+}
+
+inline std::uint64_t int_hash(std::int64_t i) noexcept { return mix(static_cast<std::uint64_t>(i) ^ kK0, kK1); }
+
+std::uint64_t key_hash(const KeyView& k) noexcept {
+  switch (k.rank) {
+    case 0: return mix(k.b ? 1 : 2, kK2);
+    case 1: {
+      if (k.is_int) return int_hash(k.i);
+      std::uint64_t bits;
+      std::memcpy(&bits, &k.d, 8);
+      return mix(bits ^ kK2, kK1);
+    }
+    default: return text_hash(k.s);
+  }
+}
+
+// Probes: how a key of one form is hashed and recognised among the stored
+// keys (which are normalised, so kinds match exactly).
+struct TextProbe {
+  std::string_view s;
+  std::uint64_t hash() const noexcept { return text_hash(s); }
+  bool match(const Value& k) const noexcept {
+    auto t = k.text();
+    return t && t->size() == s.size() && std::memcmp(t->data(), s.data(), s.size()) == 0;
+  }
+};
+
+struct IntProbe {
+  std::int64_t i;
+  std::uint64_t hash() const noexcept { return int_hash(i); }
+  bool match(const Value& k) const noexcept { return k.kind() == Kind::Int && *k.whole() == i; }
+};
+
+struct ViewProbe {
+  const KeyView& k;
+  std::uint64_t hash() const noexcept { return key_hash(k); }
+  bool match(const Value& v) const noexcept {
+    switch (k.rank) {
+      case 0: return v.kind() == Kind::Bool && *v.boolean() == k.b;
+      case 1:
+        if (k.is_int) return v.kind() == Kind::Int && *v.whole() == k.i;
+        return v.kind() == Kind::Real && *v.number() == k.d;
+      case 2: return TextProbe{k.s}.match(v);
+      default: return false;
+    }
+  }
+};
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -87,36 +179,130 @@ Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
   for (const auto& [name, v] : fields) set(name, v);
 }
 
-Value Table::get(const Value& key) const {
-  if (view(key).rank < 0) return kNil;
-  auto it = entries_.find(key);  // the order puts a whole real with its integer
-  return it == entries_.end() ? kNil : it->second;
+// The position of the entry whose key the probe matches, or kNone.
+template <class K>
+inline std::size_t Table::position(const K& key, std::uint64_t h) const noexcept {
+  if (index_.empty()) {
+    for (std::size_t p = 0; p < entries_.size(); ++p)
+      if (key.match(entries_[p].first)) return p;
+    return kNone;
+  }
+  const std::size_t mask = index_.size() - 1;
+  const auto tag = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& s = index_[i];
+    if (s.pos1 == 0) return kNone;
+    if (s.tag == tag && key.match(entries_[s.pos1 - 1].first)) return s.pos1 - 1;
+  }
 }
 
-Value Table::get(std::string_view field) const {
-  auto it = entries_.find(field);
-  return it == entries_.end() ? kNil : it->second;
+const Value& Table::lookup(const Value& key) const noexcept {
+  switch (key.kind()) {
+    case Kind::Int: return lookup(*key.whole());
+    case Kind::Text: return lookup(*key.text());
+    default: {
+      const KeyView k = view(key);
+      if (k.rank < 0) return kNil;
+      const ViewProbe probe{k};
+      const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+      return p == kNone ? kNil : entries_[p].second;
+    }
+  }
 }
 
-Value Table::get(std::int64_t index) const {
-  auto it = entries_.find(index);
-  return it == entries_.end() ? kNil : it->second;
+const Value& Table::lookup(std::string_view field) const noexcept {
+  const TextProbe probe{field};
+  const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+  return p == kNone ? kNil : entries_[p].second;
+}
+
+const Value& Table::lookup(std::int64_t index) const noexcept {
+  const IntProbe probe{index};
+  const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+  return p == kNone ? kNil : entries_[p].second;
+}
+
+void Table::reindex() {
+  index_.clear();
+  if (entries_.size() <= kScan) return;
+  std::size_t cap = 16;
+  while (cap < entries_.size() * 2) cap *= 2;
+  index_.assign(cap, Slot{});
+  const std::size_t mask = cap - 1;
+  for (std::size_t p = 0; p < entries_.size(); ++p) {
+    const std::uint64_t h = key_hash(view(entries_[p].first));
+    std::size_t i = h & mask;
+    while (index_[i].pos1 != 0) i = (i + 1) & mask;
+    index_[i] = Slot{static_cast<std::uint32_t>(p + 1), static_cast<std::uint32_t>(h >> 32)};
+  }
+}
+
+// After an entry went in at pos: the positions after it moved up by one.
+void Table::index_insert(std::size_t pos, std::uint64_t h) {
+  if (entries_.size() <= kScan) return;
+  if (index_.empty() || entries_.size() * 2 > index_.size()) {
+    reindex();
+    return;
+  }
+  if (pos + 1 < entries_.size())
+    for (Slot& s : index_)
+      if (s.pos1 > pos) ++s.pos1;
+  const std::size_t mask = index_.size() - 1;
+  std::size_t i = h & mask;
+  while (index_[i].pos1 != 0) i = (i + 1) & mask;
+  index_[i] = Slot{static_cast<std::uint32_t>(pos + 1), static_cast<std::uint32_t>(h >> 32)};
 }
 
 void Table::set(const Value& k, Value v) {
-  if (view(k).rank < 0) return;
-  Value scratch;
-  const Value& key = stored_key(k, scratch);
-  if (v.is_nil()) {
-    entries_.erase(key);
+  const KeyView kv = view(k);
+  if (kv.rank < 0) return;
+  const ViewProbe probe{kv};
+  const std::uint64_t h = probe.hash();
+  const std::size_t found = position(probe, h);
+  if (found != kNone) {
+    if (v.is_nil()) {
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
+      reindex();
+    } else {
+      entries_[found].second = std::move(v);
+    }
     return;
   }
-  entries_.insert_or_assign(key, std::move(v));
+  if (v.is_nil()) return;
+  // The key as stored: a whole real in range becomes its integer. Copied
+  // before the entries move, as k may be one of them.
+  Value key = (kv.is_int && k.kind() == Kind::Real) ? Value(kv.i) : k;
+  std::size_t at = entries_.size();
+  if (!entries_.empty() && !less(view(entries_.back().first), kv)) {
+    std::size_t lo = 0, hi = entries_.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (less(view(entries_[mid].first), kv)) lo = mid + 1;
+      else hi = mid;
+    }
+    at = lo;
+  }
+  entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(v));
+  index_insert(at, h);
 }
 
 std::int64_t Table::length() const {
+  const KeyView one = view(std::int64_t{1});
+  std::size_t lo = 0, hi = entries_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (less(view(entries_[mid].first), one)) lo = mid + 1;
+    else hi = mid;
+  }
   std::int64_t n = 0;
-  while (entries_.find(n + 1) != entries_.end()) ++n;
+  for (std::size_t p = lo; p < entries_.size(); ++p) {
+    const Value& k = entries_[p].first;
+    if (k.kind() != Kind::Int || *k.whole() != n + 1) break;
+    ++n;
+  }
+  // A key with a fraction between two whole ones ends the run of positions,
+  // not the list.
+  while (n < INT64_MAX && !lookup(n + 1).is_nil()) ++n;
   return n;
 }
 

@@ -10,9 +10,10 @@
 // from 1 up to the first missing index), and id maps without order.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "value.hpp"
 
@@ -50,22 +51,32 @@ struct KeyLess {
 
 class Table {
  public:
-  using Map = std::map<Value, Value, KeyLess>;
+  using Entry = std::pair<Value, Value>;
+  // The entries in key order (see KeyLess), each key once.
+  using Entries = std::vector<Entry>;
 
   Table() = default;
   // A record from field/value pairs; nil values are skipped.
   Table(std::initializer_list<std::pair<std::string_view, Value>> fields);
 
-  Value get(const Value& key) const;
-  Value get(std::string_view field) const;
-  Value get(const char* field) const { return get(std::string_view(field)); }
-  Value get(std::int64_t index) const;
-  Value get(int index) const { return get(static_cast<std::int64_t>(index)); }
+  // The value under key, or nil. The reference is valid while the table
+  // lives unchanged; copy the value to keep it.
+  const Value& lookup(const Value& key) const noexcept;
+  const Value& lookup(std::string_view field) const noexcept;
+  const Value& lookup(const char* field) const noexcept { return lookup(std::string_view(field)); }
+  const Value& lookup(std::int64_t index) const noexcept;
+  const Value& lookup(int index) const noexcept { return lookup(static_cast<std::int64_t>(index)); }
+
+  Value get(const Value& key) const { return lookup(key); }
+  Value get(std::string_view field) const { return lookup(field); }
+  Value get(const char* field) const { return lookup(std::string_view(field)); }
+  Value get(std::int64_t index) const { return lookup(index); }
+  Value get(int index) const { return lookup(static_cast<std::int64_t>(index)); }
 
   // Stores v under key; nil v removes the key; a nil or NaN key is ignored.
   void set(const Value& key, Value v);
   void set(std::string_view field, Value v) { set(Value(field), std::move(v)); }
-  void set(const char* field, Value v) { set(Value(std::string_view(field)), std::move(v)); }
+  void set(const char* field, Value v) { set(Value(std::string_view(field ? field : "")), std::move(v)); }
   void set(std::int64_t index, Value v) { set(Value(index), std::move(v)); }
   void set(int index, Value v) { set(Value(index), std::move(v)); }
 
@@ -75,13 +86,27 @@ class Table {
   std::int64_t length() const;
   std::size_t size() const noexcept { return entries_.size(); }
   bool empty() const noexcept { return entries_.empty(); }
-  const Map& entries() const noexcept { return entries_; }
+  const Entries& entries() const noexcept { return entries_; }
 
   // Freezes a built table for handing out.
   static TablePtr share(Table t) { return std::make_shared<const Table>(std::move(t)); }
 
  private:
-  Map entries_;
+  // Where a key sits in entries_, found through the hash index once the
+  // table is larger than a few entries, else by a scan.
+  struct Slot {
+    std::uint32_t pos1 = 0;  // position + 1; 0 for an empty slot
+    std::uint32_t tag = 0;   // the low bits of the key's hash
+  };
+  static constexpr std::size_t kScan = 8;
+
+  template <class K>
+  std::size_t position(const K& key, std::uint64_t h) const noexcept;
+  void reindex();
+  void index_insert(std::size_t pos, std::uint64_t h);
+
+  Entries entries_;
+  std::vector<Slot> index_;  // empty while size() <= kScan; a power of two, at most half full
 };
 
 // A constant table for the whole process: t, with every table and text in

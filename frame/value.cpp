@@ -53,33 +53,6 @@ Value::Value(OpPtr op) noexcept {
   }
 }
 
-void Value::destroy() noexcept {
-  switch (kind_) {
-    case Kind::Text: s_.~basic_string(); break;
-    case Kind::Table: t_.~TablePtr(); break;
-    case Kind::Op: o_.~OpPtr(); break;
-    default: break;
-  }
-}
-
-void Value::copy_from(const Value& o) {
-  switch (o.kind_) {
-    case Kind::Text: new (&s_) std::string(o.s_); break;
-    case Kind::Table: new (&t_) TablePtr(o.t_); break;
-    case Kind::Op: new (&o_) OpPtr(o.o_); break;
-    default: i_ = o.i_; break;
-  }
-}
-
-void Value::move_from(Value&& o) noexcept {
-  switch (o.kind_) {
-    case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
-    case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
-    case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
-    default: i_ = o.i_; break;
-  }
-}
-
 Value Value::operator[](const Value& key) const {
   const Table* t = table();
   return t ? t->get(key) : kNil;
@@ -93,6 +66,21 @@ Value Value::operator[](std::string_view field) const {
 Value Value::operator[](std::int64_t index) const {
   const Table* t = table();
   return t ? t->get(index) : kNil;
+}
+
+const Value& Value::lookup(const Value& key) const noexcept {
+  const Table* t = table();
+  return t ? t->lookup(key) : kNil;
+}
+
+const Value& Value::lookup(std::string_view field) const noexcept {
+  const Table* t = table();
+  return t ? t->lookup(field) : kNil;
+}
+
+const Value& Value::lookup(std::int64_t index) const noexcept {
+  const Table* t = table();
+  return t ? t->lookup(index) : kNil;
 }
 
 Value Value::call(Args args) const {

@@ -225,6 +225,15 @@ class Value {
   Value operator[](std::int64_t index) const;
   Value operator[](int index) const { return (*this)[static_cast<std::int64_t>(index)]; }
 
+  // The same member by reference: nil (a value that lives for the process)
+  // for a missing key or when this is not a table. Valid while this value
+  // lives unchanged; chains of lookups copy nothing.
+  const Value& lookup(const Value& key) const noexcept;
+  const Value& lookup(std::string_view field) const noexcept;
+  const Value& lookup(const char* field) const noexcept { return lookup(std::string_view(field)); }
+  const Value& lookup(std::int64_t index) const noexcept;
+  const Value& lookup(int index) const noexcept { return lookup(static_cast<std::int64_t>(index)); }
+
   // Calls the operation, keeping it alive for the duration of the call (an
   // operation may release the store that holds it). Nil when not an operation.
   Value call(Args args) const;
@@ -239,9 +248,30 @@ class Value {
     kind_ = Kind::Nil;
     by_ref_ = false;
   }
-  void destroy() noexcept;
-  void copy_from(const Value& o);
-  void move_from(Value&& o) noexcept;
+  void destroy() noexcept {
+    switch (kind_) {
+      case Kind::Text: s_.~basic_string(); break;
+      case Kind::Table: t_.~TablePtr(); break;
+      case Kind::Op: o_.~OpPtr(); break;
+      default: break;
+    }
+  }
+  void copy_from(const Value& o) {
+    switch (o.kind_) {
+      case Kind::Text: new (&s_) std::string(o.s_); break;
+      case Kind::Table: new (&t_) TablePtr(o.t_); break;
+      case Kind::Op: new (&o_) OpPtr(o.o_); break;
+      default: i_ = o.i_; break;
+    }
+  }
+  void move_from(Value&& o) noexcept {
+    switch (o.kind_) {
+      case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
+      case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
+      case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
+      default: i_ = o.i_; break;
+    }
+  }
 
   Kind kind_ = Kind::Nil;
   bool by_ref_ = false;  // a text held as v_
