@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <new>
 #include <sstream>
@@ -323,12 +322,12 @@ enum class Answer { Integer, Real, Bool, Text, Table };
 
 struct Shape {
   const char* label;              // "integer", "text by id", ...
-  const char* name;               // the entry point
+  std::string_view name;          // the entry point (a literal, as hosts keep them)
   std::vector<Value> args;        // as the host passes them
   std::vector<LuaArg> lua_args;   // the same, for Lua
   Answer answer;
   Value want;                     // checked once before the runs (nil: a table)
-  std::function<void()> direct;   // the same lookup as plain C++
+  void (*direct)();               // the same lookup as plain C++
 };
 
 // ----------------------------------------- the same lookups as plain C++
@@ -507,7 +506,7 @@ void lua_side(benchmark::State& state, const Shape& shape) {
   auto* L = lua_state<Api>();
   const int n = static_cast<int>(shape.lua_args.size());
   for (auto _ : state) {
-    Api::getglobal(L, shape.name);
+    Api::getglobal(L, shape.name.data());
     for (const LuaArg& a : shape.lua_args) Api::push(L, a);
     if (!Api::call(L, n)) {
       state.SkipWithError("the Lua call failed");

@@ -13,25 +13,6 @@ inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
   return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
-inline std::uint64_t load(const char* p, std::size_t n) noexcept {
-  std::uint64_t w = 0;
-  if (n) std::memcpy(&w, p, n);
-  return w;
-}
-
-// Equality of two names, word by word (names are short); the last word is
-// read overlapping the one before, so there is no byte loop.
-inline bool same(std::string_view a, std::string_view b) noexcept {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (n < 8) return load(x, n) == load(y, n);
-  for (std::size_t i = 0; i + 8 < n; i += 8)
-    if (load(x + i, 8) != load(y + i, 8)) return false;
-  return load(x + n - 8, 8) == load(y + n - 8, 8);
-}
-
 }  // namespace
 
 EntryRegistry::EntryRegistry() : slots_(1024), mask_(1023) {}
@@ -62,7 +43,8 @@ __attribute__((always_inline)) inline const EntryRegistry::Slot* EntryRegistry::
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const Slot& s = slots_[i];
     if (s.state == State::Empty) return nullptr;
-    if (s.hash == h && s.state == State::Full && same(s.name, name)) return &s;
+    if (s.hash == h && s.state == State::Full && s.name.size() == name.size() && same(s.name.data(), name.data(), name.size()))
+      return &s;
   }
 }
 
@@ -70,7 +52,7 @@ void EntryRegistry::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   mask_ = slots_.size() - 1;
-  recent_ = {};
+  ++epoch_;
   used_ = 0;
   deleted_ = 0;
   const std::size_t mask = slots_.size() - 1;
@@ -84,6 +66,7 @@ void EntryRegistry::grow() {
 }
 
 void EntryRegistry::publish(std::string_view name, Value v) {
+  ++epoch_;
   const std::uint64_t h = hash(name);
   Slot* s = const_cast<Slot*>(find(name, h));
   if (s) {
@@ -118,24 +101,9 @@ const Value& EntryRegistry::lookup(std::string_view name) const {
 }
 
 
-__attribute__((always_inline)) inline Value EntryRegistry::run(const Function* fn, Args args) {
-  // While depth_ > 0 nothing this registry held is destroyed, so fn stays
-  // valid even if the operation withdraws its own name.
-  struct Depth {
-    EntryRegistry& r;
-    explicit Depth(EntryRegistry& reg) : r(reg) { ++r.depth_; }
-    ~Depth() {
-      if (--r.depth_ == 0 && !r.graveyard_.empty()) {
-        std::vector<Value> dead;
-        dead.swap(r.graveyard_);
-      }
-    }
-  } depth(*this);
-  try {
-    return (*fn)(args);
-  } catch (...) {
-    return Value();
-  }
+void EntryRegistry::bury() noexcept {
+  std::vector<Value> dead;
+  dead.swap(graveyard_);
 }
 
 Value EntryRegistry::invoke(const Value& op, Args args) {
@@ -145,25 +113,20 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
   return run(keep.get(), args);
 }
 
-std::optional<Value> EntryRegistry::call(std::string_view name, Args args) {
-  // Hosts call by names they keep (literals, interned texts), so a small
-  // cache keyed by where the name lives skips the hash; a hit is still
-  // checked against the slot's own name, so a reused buffer or a withdrawn
-  // name never reaches the wrong operation.
-  Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) & (kRecent - 1)];
-  const Slot* s = nullptr;
-  if (r.data == name.data() && r.size == name.size()) {
-    const Slot& c = slots_[r.slot];
-    if (c.state == State::Full && same(c.name, name)) s = &c;
-  }
-  if (!s) {
-    s = find(name, hash(name));
-    if (!s) return std::nullopt;
-    r = Recent{name.data(), name.size(), static_cast<std::size_t>(s - slots_.data())};
-  }
+const Function* EntryRegistry::resolve(std::string_view name) {
+  const Slot* s = find(name, hash(name));
+  if (!s) return nullptr;
   const OpPtr* op = s->value.op();
-  if (!op) return std::nullopt;
-  return run(op->get(), args);
+  if (!op) return nullptr;
+  if (name.size() <= kRecentName) {
+    Recent& r = recent_[recent_at(name.data())];
+    r.data = name.data();
+    r.size = name.size();
+    r.epoch = epoch_;
+    r.fn = op->get();
+    if (!name.empty()) std::memcpy(r.name, name.data(), name.size());
+  }
+  return op->get();
 }
 
 std::vector<std::string> EntryRegistry::names() const {

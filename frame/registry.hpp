@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,14 @@ class EntryRegistry {
   // operation answers nil. An operation may withdraw or replace any name,
   // itself included, while it runs: what it replaces lives until the
   // outermost call returns.
-  std::optional<Value> call(std::string_view name, Args args);
+  std::optional<Value> call(std::string_view name, Args args) {
+    const Function* fn = cached(name);
+    if (!fn) {
+      fn = resolve(name);
+      if (!fn) return std::nullopt;
+    }
+    return run(fn, args);
+  }
   std::optional<Value> call(std::string_view name, std::initializer_list<Value> args) {
     return call(name, Args(args.begin(), args.size()));
   }
@@ -62,18 +70,68 @@ class EntryRegistry {
   static std::uint64_t hash(std::string_view name) noexcept;
   const Slot* find(std::string_view name, std::uint64_t h) const noexcept;
   void grow();
-  Value run(const Function* fn, Args args);
 
-  std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
-  std::size_t mask_;         // slots_.size() - 1
+  // Equality of two names, word by word (names are short); the last word is
+  // read overlapping the one before, so there is no byte loop.
+  static std::uint64_t load(const char* p, std::size_t n) noexcept {
+    std::uint64_t w = 0;
+    if (n) std::memcpy(&w, p, n);
+    return w;
+  }
+  static bool same(const char* x, const char* y, std::size_t n) noexcept {
+    if (n < 8) return load(x, n) == load(y, n);
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (load(x + i, 8) != load(y + i, 8)) return false;
+    return load(x + n - 8, 8) == load(y + n - 8, 8);
+  }
 
-  // Names call() found lately, by the address of the caller's text.
+  // Names call() found lately, by the address of the caller's text, each
+  // with a copy of the name and the operation it found. Any publication
+  // makes them all stale, so an entry never outlives what it points at; the
+  // copy is compared on each hit, so a reused buffer never reaches the wrong
+  // operation.
+  static constexpr std::size_t kRecent = 64;
+  static constexpr std::size_t kRecentName = 48;  // longer names always take the hash
   struct Recent {
     const char* data = nullptr;
     std::size_t size = 0;
-    std::size_t slot = 0;
+    std::uint64_t epoch = 0;
+    const Function* fn = nullptr;
+    char name[kRecentName] = {};
   };
-  static constexpr std::size_t kRecent = 64;
+  static std::size_t recent_at(const char* data) noexcept {
+    return (reinterpret_cast<std::uintptr_t>(data) >> 3) & (kRecent - 1);
+  }
+  const Function* cached(std::string_view name) const noexcept {
+    const Recent& r = recent_[recent_at(name.data())];
+    if (r.data != name.data() || r.size != name.size() || r.epoch != epoch_) return nullptr;
+    return same(r.name, name.data(), name.size()) ? r.fn : nullptr;
+  }
+  // The operation under name through the hash, remembered for the next call.
+  const Function* resolve(std::string_view name);
+
+  struct Depth {
+    EntryRegistry& r;
+    ~Depth() {
+      if (--r.depth_ == 0 && !r.graveyard_.empty()) r.bury();
+    }
+  };
+  Value run(const Function* fn, Args args) {
+    // While depth_ > 0 nothing this registry held is destroyed, so fn stays
+    // valid even if the operation withdraws its own name.
+    ++depth_;
+    Depth depth{*this};
+    try {
+      return (*fn)(args);
+    } catch (...) {
+      return Value();
+    }
+  }
+  void bury() noexcept;
+
+  std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
+  std::size_t mask_;         // slots_.size() - 1
+  std::uint64_t epoch_ = 1;  // counts publications; recent entries of an older count are stale
   std::array<Recent, kRecent> recent_{};
   std::size_t used_ = 0;     // full slots
   std::size_t deleted_ = 0;  // deleted slots

@@ -47,7 +47,7 @@ Value::Value(TablePtr t) noexcept {
 Value::Value(Table t) : Value(Table::share(std::move(t))) {}
 
 Value::Value(OpPtr op) noexcept {
-  if (op && *op) {
+  if (op) {
     kind_ = Kind::Op;
     new (&o_) OpPtr(std::move(op));
   }
@@ -96,7 +96,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
   if (a.kind_ != b.kind_) return false;
   switch (a.kind_) {
     case Kind::Nil: return true;
-    case Kind::Bool: return a.b_ == b.b_;
+    case Kind::Bool: return a.i_ == b.i_;
     case Kind::Int: return a.i_ == b.i_;
     case Kind::Real: return a.d_ == b.d_;
     case Kind::Text: return a.text() == b.text();
@@ -106,9 +106,5 @@ bool operator==(const Value& a, const Value& b) noexcept {
   return false;
 }
 
-Value make_op(Function f) {
-  if (!f) return {};
-  return Value(std::make_shared<const Function>(std::move(f)));
-}
 
 }  // namespace hall

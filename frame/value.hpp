@@ -31,7 +31,20 @@ class Value;
 class Table;
 
 using Args = std::span<const Value>;
-using Function = std::function<Value(Args)>;
+// An operation: a callable over the arguments, behind one call through a
+// pointer (the callable is stored in the same object).
+class Function {
+ public:
+  Value operator()(Args args) const;
+
+ protected:
+  using Invoke = Value (*)(const Function&, Args);
+  explicit Function(Invoke invoke) noexcept : invoke_(invoke) {}
+  ~Function() = default;
+
+ private:
+  Invoke invoke_;
+};
 // Tables and operations are shared and immutable once handed out: the host
 // reads a module's table in place but can never change it.
 using TablePtr = std::shared_ptr<const Table>;
@@ -88,7 +101,7 @@ class Value {
  public:
   Value() noexcept {}
   Value(std::nullopt_t) noexcept {}
-  Value(bool b) noexcept : kind_(Kind::Bool), b_(b) {}
+  Value(bool b) noexcept : kind_(Kind::Bool), i_(b ? 1 : 0) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
   Value(T i) noexcept {
@@ -179,12 +192,12 @@ class Value {
   bool is_table() const noexcept { return kind_ == Kind::Table; }
   bool is_op() const noexcept { return kind_ == Kind::Op; }
   // Only nil and false are false.
-  bool truthy() const noexcept { return !is_nil() && !(is_bool() && !b_); }
+  bool truthy() const noexcept { return !is_nil() && !(is_bool() && i_ == 0); }
   // True only for the boolean true (1 and "true" are not).
-  bool is_true() const noexcept { return is_bool() && b_; }
+  bool is_true() const noexcept { return is_bool() && i_ != 0; }
 
   std::optional<bool> boolean() const noexcept {
-    if (is_bool()) return b_;
+    if (is_bool()) return i_ != 0;
     return std::nullopt;
   }
   // Any number as a real.
@@ -275,8 +288,7 @@ class Value {
 
   Kind kind_ = Kind::Nil;
   bool by_ref_ = false;  // a text held as v_
-  union {
-    bool b_;
+  union {  // a boolean is held as the integer 0 or 1, so copies move whole words
     std::int64_t i_ = 0;
     double d_;
     std::string s_;
@@ -286,7 +298,27 @@ class Value {
   };
 };
 
+namespace value_detail {
+template <class F>
+class FunctionOf final : public Function {
+ public:
+  explicit FunctionOf(F f) : Function(&invoke), f_(std::move(f)) {}
+
+ private:
+  static Value invoke(const Function& self, Args args) { return static_cast<const FunctionOf&>(self).f_(args); }
+  mutable F f_;
+};
+}  // namespace value_detail
+
+inline Value Function::operator()(Args args) const { return invoke_(*this, args); }
+
 // Wraps a callable taking Args into an operation value.
-Value make_op(Function f);
+template <class F>
+Value make_op(F f) {
+  if constexpr (std::is_pointer_v<F>) {
+    if (!f) return {};
+  }
+  return Value(OpPtr(std::make_shared<const value_detail::FunctionOf<F>>(std::move(f))));
+}
 
 }  // namespace hall
