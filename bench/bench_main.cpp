@@ -589,17 +589,22 @@ void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
   state.counters["rss_kib_growth"] = static_cast<double>(peak - before);
 }
 
-// Records each run's time per iteration in nanoseconds and its counters.
+// Records each benchmark's time per iteration in nanoseconds, the least
+// over its repetitions (the run least disturbed by the rest of the machine),
+// and its counters.
 class Recorder : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> ns;
   std::map<std::string, double> rss_kib;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.iterations <= 0) continue;
-      ns[r.benchmark_name()] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-      auto it = r.counters.find("rss_kib_loaded");
-      if (it != r.counters.end()) rss_kib[r.benchmark_name()] = it->second;
+      if (r.iterations <= 0 || r.run_type != Run::RT_Iteration) continue;
+      const std::string name = r.run_name.str();
+      const double t = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
+      auto [it, fresh] = ns.emplace(name, t);
+      if (!fresh) it->second = std::min(it->second, t);
+      auto rss = r.counters.find("rss_kib_loaded");
+      if (rss != r.counters.end()) rss_kib[name] = std::max(rss_kib[name], rss->second.value);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -623,6 +628,21 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((base + "/lua5.4").c_str(), [&s](benchmark::State& st) { lua_side<Lua54>(st, s); });
     benchmark::RegisterBenchmark((base + "/luajit").c_str(), [&s](benchmark::State& st) { lua_side<LuaJit>(st, s); });
   }
+  // Five repetitions of each unless told otherwise; the report keeps the
+  // least time of each.
+  std::vector<char*> args(argv, argv + argc);
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char min_time[] = "--benchmark_min_time=0.1";
+  bool told_repetitions = false, told_time = false;
+  for (int i = 1; i < argc; ++i) {
+    told_repetitions = told_repetitions || std::string_view(argv[i]).starts_with("--benchmark_repetitions");
+    told_time = told_time || std::string_view(argv[i]).starts_with("--benchmark_min_time");
+  }
+  if (!told_repetitions) args.push_back(repetitions);
+  if (!told_time) args.push_back(min_time);
+  args.push_back(nullptr);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   Recorder rec;
   benchmark::RunSpecifiedBenchmarks(&rec);

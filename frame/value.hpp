@@ -99,8 +99,8 @@ struct StaticText {
 
 class Value {
  public:
-  Value() noexcept {}
-  Value(std::nullopt_t) noexcept {}
+  constexpr Value() noexcept {}
+  constexpr Value(std::nullopt_t) noexcept {}
   Value(bool b) noexcept : kind_(Kind::Bool), i_(b ? 1 : 0) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
