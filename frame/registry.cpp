@@ -95,10 +95,6 @@ void EntryRegistry::publish(std::string_view name, Value v) {
   ++used_;
 }
 
-const Value& EntryRegistry::lookup(std::string_view name) const {
-  const Slot* s = find(name, hash(name));
-  return s ? s->value : kNil;
-}
 
 
 void EntryRegistry::bury() noexcept {
@@ -113,20 +109,22 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
   return run(keep.get(), args);
 }
 
-const Function* EntryRegistry::resolve(std::string_view name) {
+constinit const Value EntryRegistry::nil_;
+
+// A name without a slot, or a name too long to remember, answers a
+// remembered entry of its own kind: the miss entry or the scratch entry.
+const EntryRegistry::Recent* EntryRegistry::resolve(std::string_view name) const {
   const Slot* s = find(name, hash(name));
   if (!s) return nullptr;
   const OpPtr* op = s->value.op();
-  if (!op) return nullptr;
-  if (name.size() <= kRecentName) {
-    Recent& r = recent_[recent_at(name.data())];
-    r.data = name.data();
-    r.size = name.size();
-    r.epoch = epoch_;
-    r.fn = op->get();
-    if (!name.empty()) std::memcpy(r.name, name.data(), name.size());
-  }
-  return op->get();
+  Recent& r = name.size() <= kRecentName ? recent_[recent_at(name.data())] : scratch_;
+  r.data = name.size() <= kRecentName ? name.data() : nullptr;
+  r.size = name.size();
+  r.epoch = epoch_;
+  r.value = &s->value;
+  r.fn = op ? op->get() : nullptr;
+  if (name.size() <= kRecentName && !name.empty()) std::memcpy(r.name, name.data(), name.size());
+  return &r;
 }
 
 std::vector<std::string> EntryRegistry::names() const {

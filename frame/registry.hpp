@@ -32,7 +32,11 @@ class EntryRegistry {
 
   // The value published under name, or nil. The reference is valid until
   // the next publication or call (a call may publish); copy it to keep it.
-  const Value& lookup(std::string_view name) const;
+  const Value& lookup(std::string_view name) const {
+    const Recent* r = recent(name);
+    if (!r) r = resolve(name);
+    return r ? *r->value : nil_;
+  }
   bool has_operation(std::string_view name) const { return lookup(name).is_op(); }
 
   // Calls the operation published under name. Nothing when there is no
@@ -43,7 +47,7 @@ class EntryRegistry {
   std::optional<Value> call(std::string_view name, Args args) {
     const Function* fn = cached(name);
     if (!fn) {
-      fn = resolve(name);
+      fn = resolve_op(name);
       if (!fn) return std::nullopt;
     }
     return run(fn, args);
@@ -96,19 +100,28 @@ class EntryRegistry {
     const char* data = nullptr;
     std::size_t size = 0;
     std::uint64_t epoch = 0;
-    const Function* fn = nullptr;
+    const Value* value = nullptr;  // what stands under the name
+    const Function* fn = nullptr;  // its operation, or null
     char name[kRecentName] = {};
   };
   static std::size_t recent_at(const char* data) noexcept {
     return (reinterpret_cast<std::uintptr_t>(data) >> 3) & (kRecent - 1);
   }
-  const Function* cached(std::string_view name) const noexcept {
+  const Recent* recent(std::string_view name) const noexcept {
     const Recent& r = recent_[recent_at(name.data())];
     if (r.data != name.data() || r.size != name.size() || r.epoch != epoch_) return nullptr;
-    return same(r.name, name.data(), name.size()) ? r.fn : nullptr;
+    return same(r.name, name.data(), name.size()) ? &r : nullptr;
   }
-  // The operation under name through the hash, remembered for the next call.
-  const Function* resolve(std::string_view name);
+  const Function* cached(std::string_view name) const noexcept {
+    const Recent* r = recent(name);
+    return r ? r->fn : nullptr;
+  }
+  // What stands under name through the hash, remembered for the next time.
+  const Recent* resolve(std::string_view name) const;
+  const Function* resolve_op(std::string_view name) const {
+    const Recent* r = resolve(name);
+    return r ? r->fn : nullptr;
+  }
 
   struct Depth {
     EntryRegistry& r;
@@ -131,8 +144,10 @@ class EntryRegistry {
 
   std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
   std::size_t mask_;         // slots_.size() - 1
+  static constinit const Value nil_;
   std::uint64_t epoch_ = 1;  // counts publications; recent entries of an older count are stale
-  std::array<Recent, kRecent> recent_{};
+  mutable std::array<Recent, kRecent> recent_{};
+  mutable Recent scratch_;  // the last name too long to remember
   std::size_t used_ = 0;     // full slots
   std::size_t deleted_ = 0;  // deleted slots
   int depth_ = 0;                 // nesting of calls in progress

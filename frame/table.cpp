@@ -135,12 +135,23 @@ std::uint64_t key_hash(const KeyView& k) noexcept {
 
 // Probes: how a key of one form is hashed and recognised among the stored
 // keys (which are normalised, so kinds match exactly).
+// Equality of two byte runs of length n; short ones (most keys) word by
+// word, the last word read overlapping.
+inline bool same_bytes(const char* x, const char* y, std::size_t n) noexcept {
+  if (n > 16) return std::memcmp(x, y, n) == 0;
+  if (n >= 8) return load8(x) == load8(y) && load8(x + n - 8) == load8(y + n - 8);
+  if (n >= 4) return load4(x) == load4(y) && load4(x + n - 4) == load4(y + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 struct TextProbe {
   std::string_view s;
   std::uint64_t hash() const noexcept { return text_hash(s); }
   bool match(const Value& k) const noexcept {
     auto t = k.text();
-    return t && t->size() == s.size() && std::memcmp(t->data(), s.data(), s.size()) == 0;
+    return t && t->size() == s.size() && same_bytes(t->data(), s.data(), s.size());
   }
 };
 
@@ -217,6 +228,14 @@ const Value& Table::lookup(std::string_view field) const noexcept {
 }
 
 const Value& Table::lookup(std::int64_t index) const noexcept {
+  // A run of whole keys without gaps (a list) is found by its offset.
+  if (!entries_.empty() && entries_[0].first.kind() == Kind::Int) {
+    const auto offset = static_cast<std::uint64_t>(index) - static_cast<std::uint64_t>(*entries_[0].first.whole());
+    if (offset < entries_.size()) {
+      const Entry& e = entries_[offset];
+      if (e.first.kind() == Kind::Int && *e.first.whole() == index) return e.second;
+    }
+  }
   const IntProbe probe{index};
   const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
   return p == kNone ? kNil : entries_[p].second;

@@ -266,11 +266,13 @@ Tables build() {
 
 // ---------------------------------------------------------------- getters
 
-Value or_else(Value v, Value def) { return v.is_nil() ? def : v; }
+Value or_else(const Value& v, Value def) { return v.is_nil() ? def : v; }
 
-Value row_of(const Value& rows, const Value& key) {
-  Value r = rows[key];
-  return r.is_table() ? r : Value();
+// The row under key, by reference; nil when there is none or it is not a table.
+const Value& row_of(const Value& rows, const Value& key) {
+  static constinit const Value kNone;
+  const Value& r = rows.lookup(key);
+  return r.is_table() ? r : kNone;
 }
 
 bool is_text_setting(const Value& key) {
@@ -282,20 +284,24 @@ bool is_text_setting(const Value& key) {
 }
 
 Value goal_info(const Tables& t, const Value& id, const Value& field) {
-  return or_else(row_of(t.show, id)[field], field.text() == "GoalDescribe" ? Value("") : Value(0));
+  const Value& v = row_of(t.show, id).lookup(field);
+  if (!v.is_nil()) return v;
+  return field.text() == "GoalDescribe" ? Value::static_text("") : Value(0);
 }
 
 // Element 2 of the goal's pair on a passion server, element 1 elsewhere.
 Value info_track(const Tables& t, Host& host, const Value& id, const Value& field) {
   auto passion = host.call("UserData_IsPassionServer", {});
-  Value stored = row_of(t.show, id)[field];
+  const Value& stored = row_of(t.show, id).lookup(field);
   if (stored.is_nil()) return 0;
   return pair_element(stored, passion && passion->is_true());
 }
 
 Value big_goal_info(const Tables& t, const Value& id, const Value& field) {
   auto f = field.text();
-  return or_else(row_of(t.big, id)[field], f == "Describe" || f == "bg" ? Value("") : Value(0));
+  const Value& v = row_of(t.big, id).lookup(field);
+  if (!v.is_nil()) return v;
+  return f == "Describe" || f == "bg" ? Value::static_text("") : Value(0);
 }
 
 Value other_data(const Tables& t, const Value& key) {

@@ -1234,9 +1234,9 @@ Value texas_board_ui(const Tables* t, std::optional<std::int64_t> seats, std::op
 // publishes none or has no entry for the seat count; within an entry, a
 // missing seat or field answers no value.
 Value chair_pos(const Host& host, const Value& seats, const Value& seat, const Value& field) {
-  Value entry = host.lookup(kHostChairPos)[seats];
+  const Value& entry = host.lookup(kHostChairPos).lookup(seats);
   if (entry.is_nil()) return kNoChairPos;
-  return entry[seat][field];
+  return entry.lookup(seat).lookup(field);
 }
 
 Value face_scale_info(const Tables* t, std::optional<std::string_view> field) {
