@@ -56,6 +56,31 @@ TEST(Registry, CallsThroughAReusedNameBufferFollowItsText) {
   EXPECT_FALSE(r.call(std::string_view(buf, 0), {}).has_value());
 }
 
+// Lookups of data values through one buffer follow its text and every
+// publication; names too long to be remembered are found all the same.
+TEST(Registry, LookupsThroughAReusedNameBufferFollowItsText) {
+  EntryRegistry r;
+  r.publish("TabA", 1);
+  r.publish("TabB", 2);
+  char buf[] = "TabA";
+  const std::string_view name(buf, 4);
+  EXPECT_EQ(r.lookup(name), Value(1));
+  buf[3] = 'B';
+  EXPECT_EQ(r.lookup(name), Value(2));
+  r.publish("TabB", "two");
+  EXPECT_EQ(r.lookup(name), Value("two"));
+  r.withdraw("TabB");
+  EXPECT_TRUE(r.lookup(name).is_nil());
+  EXPECT_FALSE(r.call(name, {}).has_value());
+  const std::string long_a(60, 'a'), long_b = std::string(59, 'a') + "b";
+  r.publish(long_a, bind([] { return 10; }));
+  r.publish(long_b, 11);
+  EXPECT_EQ(r.call(long_a, {}), Value(10));
+  EXPECT_EQ(r.lookup(long_b), Value(11));
+  EXPECT_FALSE(r.call(long_b, {}).has_value());  // a data value is no operation
+  EXPECT_EQ(r.call(long_a, {}), Value(10));
+}
+
 TEST(Registry, FailuresInsideAnOperationAnswerNil) {
   EntryRegistry r;
   r.publish("Throws", bind([]() -> Value { throw std::runtime_error("x"); }));

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "support.hpp"
 
@@ -193,6 +194,61 @@ TEST(Table, LengthCountsFromOneToTheFirstGap) {
   list.push("b");
   EXPECT_EQ(list.length(), 2);
   EXPECT_EQ(list.get(2), Value("b"));
+}
+
+// Random stores and removals over a mixed pool of keys (small and large
+// tables, in and out of order, whole reals, keys with a fraction, texts
+// sharing long prefixes), checked after each step against an ordered map:
+// every key reads what the map holds and the entries come in key order.
+TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
+  std::vector<Value> pool;
+  for (int i = -3; i < 40; ++i) pool.emplace_back(i);
+  for (int i = 0; i < 30; ++i) pool.emplace_back("STR_ITEM_TYPE_42000" + std::to_string(i));
+  for (const char* k : {"", "a", "ab", "abcdefgh", "abcdefghi", "X"}) pool.emplace_back(k);
+  for (double d : {0.5, 1.5, -2.25, 1e19}) pool.emplace_back(d);
+  pool.emplace_back(true);
+  pool.emplace_back(false);
+  std::uint64_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return seed >> 33;
+  };
+  for (int round = 0; round < 20; ++round) {
+    Table t;
+    std::map<Value, Value, KeyLess> model;
+    const std::size_t span = 4 + round * 4;  // how much of the pool this round uses
+    for (int step = 0; step < 300; ++step) {
+      const Value& key = pool[next() % std::min(span, pool.size())];
+      if (next() % 4 == 0) {
+        t.set(key, Value());
+        model.erase(key);
+      } else {
+        const auto v = static_cast<std::int64_t>(next() % 1000);
+        t.set(key, v);
+        model.insert_or_assign(key, Value(v));
+      }
+      // A whole real reads the integer's entry.
+      t.set(Value(2.0), Value());
+      model.erase(Value(2));
+    }
+    ASSERT_EQ(t.size(), model.size());
+    std::size_t i = 0;
+    for (const auto& [k, v] : model) {
+      EXPECT_EQ(t.entries()[i].first, k);
+      EXPECT_EQ(t.entries()[i].second, v);
+      ++i;
+    }
+    for (const Value& k : pool) {
+      auto it = model.find(k);
+      EXPECT_EQ(t.lookup(k), it == model.end() ? Value() : it->second) << json(k);
+      if (auto w = k.whole()) {
+        EXPECT_EQ(t.lookup(*w), t.lookup(Value(static_cast<double>(*w))));
+      }
+      if (auto s = k.text()) {
+        EXPECT_EQ(t.lookup(*s), t.lookup(k));
+      }
+    }
+  }
 }
 
 TEST(Value, MembersOfNonTablesAreNil) {
