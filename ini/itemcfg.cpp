@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/host.hpp"
 
@@ -102,10 +103,39 @@ Rows build_rows() {
   return rows;
 }
 
+// The rows for the process with an index by id; built once and never
+// changed or freed, so their texts are answered by reference.
+struct SortedRows {
+  std::vector<Item> items;
+  Table position;  // id -> position in items
+};
+const SortedRows& sorted_rows() {
+  static const SortedRows* rows = [] {
+    auto* r = new SortedRows;
+    for (auto& [id, item] : build_rows()) {
+      r->position.set(id, static_cast<std::int64_t>(r->items.size()));
+      r->items.push_back(std::move(item));
+    }
+    return r;
+  }();
+  return *rows;
+}
+
+const Item* find_row(const SortedRows& rows, std::int64_t id) {
+  const Value& at = rows.position.lookup(id);
+  return at.is_nil() ? nullptr : &rows.items[static_cast<std::size_t>(*at.whole())];
+}
+
+// A text of a row, referring to the row's own storage.
+Value kept(const Value& v) {
+  if (auto t = v.text()) return Value::static_text(*t);
+  return v;
+}
+
 Value field(const Item& row, std::string_view key) {
-  if (key == "icon") return row.icon;
-  if (key == "name") return row.name;
-  if (key == "desc") return row.desc;
+  if (key == "icon") return kept(row.icon);
+  if (key == "name") return kept(row.name);
+  if (key == "desc") return kept(row.desc);
   if (key == "mtt") return row.mtt ? Value(true) : Value();
   if (key == "value") return row.value;
   return {};
@@ -114,7 +144,7 @@ Value field(const Item& row, std::string_view key) {
 }  // namespace
 
 void load_itemcfg(ModuleBuilder& m) {
-  auto rows = std::make_shared<const Rows>(build_rows());
+  const SortedRows* rows = &sorted_rows();
   Host* host = &m.host();
   m.prefix("ItemCfg_");
   m.object("ItemCfg");
@@ -124,9 +154,9 @@ void load_itemcfg(ModuleBuilder& m) {
   m.op("GetCfg", [rows](const Value& index, std::optional<std::string_view> key) -> Value {
     if (index.is_nil() || !key) return {};
     auto id = index.whole();
-    auto it = id ? rows->find(*id) : rows->end();
-    if (it == rows->end()) it = rows->find(kDefaultRow);
-    return field(it->second, *key);
+    const Item* row = id ? find_row(*rows, *id) : nullptr;
+    if (!row) row = find_row(*rows, kDefaultRow);
+    return field(*row, *key);
   });
   // Withdraws exactly its own two entry points; the table stays for the
   // module object.

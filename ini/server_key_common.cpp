@@ -219,9 +219,7 @@ std::int64_t Set::key_type(std::string_view key) const {
 }
 
 std::optional<std::string_view> Set::text(std::string_view key) const {
-  auto it = index.find(key);
-  if (it == index.end()) return std::nullopt;
-  return std::string_view(it->second);
+  return index.lookup(key).text();
 }
 
 Set build(const SetData& d) {
@@ -250,9 +248,15 @@ Set build(const SetData& d) {
   if (d.has_item_desc) t.push_back({"ItemTypeDescKeyValue", "STR_ITEM_TYPEDESC_", {}});
 
   s.str_key.assign(std::begin(kStrKey), std::end(kStrKey) - (d.has_item_desc ? 0 : 1));
+  // The first table with the key answers; the keys go in in order, so each
+  // one is appended.
+  std::vector<std::pair<std::string_view, std::string_view>> texts;
   for (const KeyTable& table : s.tables)
     for (const Row& r : table.rows)
-      if (r.text) s.index.emplace(r.key, *r.text);  // the first table with the key answers
+      if (r.text) texts.emplace_back(r.key, *r.text);
+  std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (i == 0 || texts[i].first != texts[i - 1].first) s.index.set(texts[i].first, std::string(texts[i].second));
   return s;
 }
 

@@ -14,7 +14,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/module.hpp"
@@ -101,11 +100,8 @@ struct Set {
   // The key's text, or nothing when no table gives one.
   std::optional<std::string_view> text(std::string_view key) const;
 
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> index;
+  // Key -> text, each text owned by the index; built once, never changed.
+  Table index;
 };
 
 // Builds a set's tables from its data (the rows all sets share included).

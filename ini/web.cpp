@@ -4,6 +4,9 @@
 // the check-code source of a signed page (the host adds the check code to
 // the address itself) and the answer to page callbacks. Also publishes the
 // writefile of the customer-service module, "debug/customservice.log".
+#include <fmt/format.h>
+
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -128,13 +131,29 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
                        std::optional<std::int64_t> character, std::optional<std::int64_t> server,
                        const Value& name, std::optional<std::int64_t> server_number,
                        std::optional<std::int64_t> area) {
-  std::string n = name.is_text() || name.is_number() ? display_text(name) : std::string();
-  std::string source = std::to_string(account.value_or(0)) + std::to_string(character.value_or(0)) +
-                       std::to_string(server.value_or(0)) + slot_literal(n) + "%s" + std::to_string(kGameType) +
-                       std::to_string(server_number.value_or(0)) + std::to_string(area.value_or(0));
-  if (type == E_WEB_GAMEX)
-    w.gamex = Signed{kGameType, account.value_or(0), character.value_or(0), server.value_or(0), area.value_or(0),
-                     n, source};
+  const std::string shown_name = name.is_number() ? display_text(name) : std::string();
+  const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
+  std::string source;
+  source.reserve(80 + 2 * n.size());
+  auto out = std::back_inserter(source);
+  fmt::format_to(out, "{}{}{}", account.value_or(0), character.value_or(0), server.value_or(0));
+  for (char c : n) {  // as slot_literal: only the one slot stays a directive
+    source.push_back(c);
+    if (c == '%') source.push_back('%');
+  }
+  fmt::format_to(out, "%s{}{}{}", kGameType, server_number.value_or(0), area.value_or(0));
+  if (type == E_WEB_GAMEX) {
+    // Kept in place: the strings keep their storage from one signing to the next.
+    if (!w.gamex) w.gamex.emplace();
+    Signed& g = *w.gamex;
+    g.game_type = kGameType;
+    g.account = account.value_or(0);
+    g.character = character.value_or(0);
+    g.server = server.value_or(0);
+    g.area = area.value_or(0);
+    g.name.assign(n);
+    g.source.assign(source);
+  }
   return source;
 }
 
