@@ -53,6 +53,24 @@ Value::Value(OpPtr op) noexcept {
   }
 }
 
+void Value::destroy() noexcept {
+  switch (kind_) {
+    case Kind::Text: s_.~basic_string(); break;
+    case Kind::Table: t_.~TablePtr(); break;
+    case Kind::Op: o_.~OpPtr(); break;
+    default: break;
+  }
+}
+
+void Value::copy_from(const Value& o) {
+  switch (o.kind_) {
+    case Kind::Text: new (&s_) std::string(o.s_); break;
+    case Kind::Table: new (&t_) TablePtr(o.t_); break;
+    case Kind::Op: new (&o_) OpPtr(o.o_); break;
+    default: i_ = o.i_; break;
+  }
+}
+
 Value Value::operator[](const Value& key) const {
   const Table* t = table();
   return t ? t->get(key) : kNil;

@@ -261,22 +261,10 @@ class Value {
     kind_ = Kind::Nil;
     by_ref_ = false;
   }
-  void destroy() noexcept {
-    switch (kind_) {
-      case Kind::Text: s_.~basic_string(); break;
-      case Kind::Table: t_.~TablePtr(); break;
-      case Kind::Op: o_.~OpPtr(); break;
-      default: break;
-    }
-  }
-  void copy_from(const Value& o) {
-    switch (o.kind_) {
-      case Kind::Text: new (&s_) std::string(o.s_); break;
-      case Kind::Table: new (&t_) TablePtr(o.t_); break;
-      case Kind::Op: new (&o_) OpPtr(o.o_); break;
-      default: i_ = o.i_; break;
-    }
-  }
+  // Out of line, so that copies and destruction of numbers, booleans and
+  // texts held by reference stay small enough to be inlined everywhere.
+  void destroy() noexcept;
+  void copy_from(const Value& o);
   void move_from(Value&& o) noexcept {
     switch (o.kind_) {
       case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;

@@ -16,13 +16,14 @@ struct Store {
 // The walk over k1, k2, ...: absent keys are skipped, and a key that leads to
 // no value (or false), or is applied to something that is not a table, is
 // skipped too.
-Value walk(Value at, Args keys) {
+Value walk(const Value& start, Args keys) {
+  const Value* at = &start;
   for (const Value& k : keys) {
-    if (k.is_nil() || !at.is_table()) continue;
-    Value next = at[k];
-    if (next.truthy()) at = std::move(next);
+    if (k.is_nil() || !at->is_table()) continue;
+    const Value& next = at->lookup(k);
+    if (next.truthy()) at = &next;
   }
-  return at;
+  return *at;
 }
 
 }  // namespace
@@ -52,7 +53,9 @@ void load_update_announce(ModuleBuilder& m) {
   m.publish("update_announce", bind([store, host](Args args) -> Value {
               static const Value kNoName;
               const Value& name = args.empty() ? kNoName : args[0];
-              Value prop = store->props.get(name);
+              // By reference: an operation found here is kept alive by invoke
+              // even if it clears the store.
+              const Value& prop = store->props.lookup(name);
               if (prop.is_nil()) {
                 host->platform().out("Can not found [" + display_text(name) + "] in file data\n\n");
                 return {};

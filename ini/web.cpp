@@ -6,7 +6,6 @@
 // writefile of the customer-service module, "debug/customservice.log".
 #include <fmt/format.h>
 
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -134,14 +133,22 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
   const std::string shown_name = name.is_number() ? display_text(name) : std::string();
   const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
   std::string source;
-  source.reserve(80 + 2 * n.size());
-  auto out = std::back_inserter(source);
-  fmt::format_to(out, "{}{}{}", account.value_or(0), character.value_or(0), server.value_or(0));
+  source.reserve(6 * 20 + 2 + 2 * n.size());
+  auto number = [&source](std::int64_t v) {
+    const fmt::format_int digits(v);
+    source.append(digits.data(), digits.size());
+  };
+  number(account.value_or(0));
+  number(character.value_or(0));
+  number(server.value_or(0));
   for (char c : n) {  // as slot_literal: only the one slot stays a directive
     source.push_back(c);
     if (c == '%') source.push_back('%');
   }
-  fmt::format_to(out, "%s{}{}{}", kGameType, server_number.value_or(0), area.value_or(0));
+  source += "%s";
+  number(kGameType);
+  number(server_number.value_or(0));
+  number(area.value_or(0));
   if (type == E_WEB_GAMEX) {
     // Kept in place: the strings keep their storage from one signing to the next.
     if (!w.gamex) w.gamex.emplace();
