@@ -149,6 +149,7 @@ inline bool same_bytes(const char* x, const char* y, std::size_t n) noexcept {
 struct TextProbe {
   std::string_view s;
   std::uint64_t hash() const noexcept { return text_hash(s); }
+  KeyView key() const noexcept { return view(s); }
   bool match(const Value& k) const noexcept {
     auto t = k.text();
     return t && t->size() == s.size() && same_bytes(t->data(), s.data(), s.size());
@@ -158,12 +159,14 @@ struct TextProbe {
 struct IntProbe {
   std::int64_t i;
   std::uint64_t hash() const noexcept { return int_hash(i); }
+  KeyView key() const noexcept { return view(i); }
   bool match(const Value& k) const noexcept { return k.kind() == Kind::Int && *k.whole() == i; }
 };
 
 struct ViewProbe {
   const KeyView& k;
   std::uint64_t hash() const noexcept { return key_hash(k); }
+  KeyView key() const noexcept { return k; }
   bool match(const Value& v) const noexcept {
     switch (k.rank) {
       case 0: return v.kind() == Kind::Bool && *v.boolean() == k.b;
@@ -190,21 +193,33 @@ Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
   for (const auto& [name, v] : fields) set(name, v);
 }
 
-// The position of the entry whose key the probe matches, or kNone.
+// The position of the entry whose key the probe matches, or kNone: through
+// the index, else by a scan of a small table or a search by halves.
 template <class K>
-inline std::size_t Table::position(const K& key, std::uint64_t h) const noexcept {
-  if (index_.empty()) {
+inline std::size_t Table::position(const K& key) const noexcept {
+  if (!index_.empty()) {
+    const std::uint64_t h = key.hash();
+    const std::size_t mask = index_.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(h >> 32);
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& s = index_[i];
+      if (s.pos1 == 0) return kNone;
+      if (s.tag == tag && key.match(entries_[s.pos1 - 1].first)) return s.pos1 - 1;
+    }
+  }
+  if (entries_.size() <= kScan) {
     for (std::size_t p = 0; p < entries_.size(); ++p)
       if (key.match(entries_[p].first)) return p;
     return kNone;
   }
-  const std::size_t mask = index_.size() - 1;
-  const auto tag = static_cast<std::uint32_t>(h >> 32);
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& s = index_[i];
-    if (s.pos1 == 0) return kNone;
-    if (s.tag == tag && key.match(entries_[s.pos1 - 1].first)) return s.pos1 - 1;
+  const KeyView k = key.key();
+  std::size_t lo = 0, hi = entries_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (less(view(entries_[mid].first), k)) lo = mid + 1;
+    else hi = mid;
   }
+  return lo < entries_.size() && key.match(entries_[lo].first) ? lo : kNone;
 }
 
 const Value& Table::lookup(const Value& key) const noexcept {
@@ -214,16 +229,14 @@ const Value& Table::lookup(const Value& key) const noexcept {
     default: {
       const KeyView k = view(key);
       if (k.rank < 0) return kNil;
-      const ViewProbe probe{k};
-      const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+      const std::size_t p = position(ViewProbe{k});
       return p == kNone ? kNil : entries_[p].second;
     }
   }
 }
 
 const Value& Table::lookup(std::string_view field) const noexcept {
-  const TextProbe probe{field};
-  const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+  const std::size_t p = position(TextProbe{field});
   return p == kNone ? kNil : entries_[p].second;
 }
 
@@ -236,13 +249,13 @@ const Value& Table::lookup(std::int64_t index) const noexcept {
       if (e.first.kind() == Kind::Int && *e.first.whole() == index) return e.second;
     }
   }
-  const IntProbe probe{index};
-  const std::size_t p = position(probe, index_.empty() ? 0 : probe.hash());
+  const std::size_t p = position(IntProbe{index});
   return p == kNone ? kNil : entries_[p].second;
 }
 
 void Table::reindex() {
   index_.clear();
+  stale_ = false;
   if (entries_.size() <= kScan) return;
   std::size_t cap = 16;
   while (cap < entries_.size() * 2) cap *= 2;
@@ -256,16 +269,25 @@ void Table::reindex() {
   }
 }
 
-// After an entry went in at pos: the positions after it moved up by one.
+void Table::finish() {
+  if (stale_) reindex();
+}
+
+// After an entry went in at pos. An entry appended joins the index; one put
+// in the middle moves the entries after it, so the index goes stale until
+// finish() (rebuilding it on every such entry would make building a large
+// table out of order quadratic).
 void Table::index_insert(std::size_t pos, std::uint64_t h) {
-  if (entries_.size() <= kScan) return;
+  if (entries_.size() <= kScan || stale_) return;
+  if (pos + 1 < entries_.size()) {
+    index_.clear();
+    stale_ = true;
+    return;
+  }
   if (index_.empty() || entries_.size() * 2 > index_.size()) {
     reindex();
     return;
   }
-  if (pos + 1 < entries_.size())
-    for (Slot& s : index_)
-      if (s.pos1 > pos) ++s.pos1;
   const std::size_t mask = index_.size() - 1;
   std::size_t i = h & mask;
   while (index_[i].pos1 != 0) i = (i + 1) & mask;
@@ -276,12 +298,11 @@ void Table::set(const Value& k, Value v) {
   const KeyView kv = view(k);
   if (kv.rank < 0) return;
   const ViewProbe probe{kv};
-  const std::uint64_t h = probe.hash();
-  const std::size_t found = position(probe, h);
+  const std::size_t found = position(probe);
   if (found != kNone) {
     if (v.is_nil()) {
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
-      reindex();
+      if (!stale_) reindex();
     } else {
       entries_[found].second = std::move(v);
     }
@@ -302,7 +323,7 @@ void Table::set(const Value& k, Value v) {
     at = lo;
   }
   entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(v));
-  index_insert(at, h);
+  index_insert(at, stale_ || entries_.size() <= kScan ? 0 : probe.hash());
 }
 
 std::int64_t Table::length() const {
@@ -360,6 +381,7 @@ Value keep_value(const Value& v, Kept& k) {
 Value keep_table(const Table& t, Kept& k) {
   Table copy;
   for (const auto& [key, e] : t.entries()) copy.set(key, keep_value(e, k));
+  copy.finish();
   auto p = std::make_unique<const Table>(std::move(copy));
   const Table* raw = p.get();
   k.tables.push_back(std::move(p));

@@ -88,8 +88,17 @@ class Table {
   bool empty() const noexcept { return entries_.empty(); }
   const Entries& entries() const noexcept { return entries_; }
 
+  // Builds the hash index of a table that got keys out of order. A table
+  // built in key order keeps its index as it grows; one that got a key in
+  // the middle is searched by halves until this is called. Handing a table
+  // out (share, a Value made from a Table, constant_table) calls it.
+  void finish();
+
   // Freezes a built table for handing out.
-  static TablePtr share(Table t) { return std::make_shared<const Table>(std::move(t)); }
+  static TablePtr share(Table t) {
+    t.finish();
+    return std::make_shared<const Table>(std::move(t));
+  }
 
  private:
   // Where a key sits in entries_, found through the hash index once the
@@ -101,12 +110,13 @@ class Table {
   static constexpr std::size_t kScan = 8;
 
   template <class K>
-  std::size_t position(const K& key, std::uint64_t h) const noexcept;
+  std::size_t position(const K& key) const noexcept;
   void reindex();
   void index_insert(std::size_t pos, std::uint64_t h);
 
   Entries entries_;
-  std::vector<Slot> index_;  // empty while size() <= kScan; a power of two, at most half full
+  std::vector<Slot> index_;  // empty while size() <= kScan or stale_; a power of two, at most half full
+  bool stale_ = false;       // a key went in out of order since the index was built
 };
 
 // A constant table for the whole process: t, with every table and text in

@@ -151,7 +151,7 @@ constexpr const char* kNames[] = {"action_effect_GetActionCfg", "action_effect_G
 }  // namespace
 
 void load_action_effect(ModuleBuilder& m) {
-  auto effects = std::make_shared<const Table>(build());
+  auto effects = Table::share(build());
   Host* host = &m.host();
   m.prefix("action_effect_");
 

@@ -474,8 +474,8 @@ Table week_luck_draw_cfg() {
 }  // namespace
 
 void load_activity_main(ModuleBuilder& m) {
-  auto item_cfg = std::make_shared<const Table>(activity_item_cfg());
-  auto luck_draw = std::make_shared<const Table>(week_luck_draw_cfg());
+  auto item_cfg = Table::share(activity_item_cfg());
+  auto luck_draw = Table::share(week_luck_draw_cfg());
   m.prefix("activity_main_");
   m.object("ActivityMenu");
 

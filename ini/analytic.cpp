@@ -321,7 +321,7 @@ Table build_catalogue() {
 
 void load_analytic(ModuleBuilder& m) {
   // Built once and never changed, the release included.
-  auto catalogue = std::make_shared<const Table>(build_catalogue());
+  auto catalogue = Table::share(build_catalogue());
 
   Host* host = &m.host();
   m.prefix("Analytics_Cfg_");

@@ -59,7 +59,7 @@ Table build() {
 
 void load_cartoon(ModuleBuilder& m) {
   // The table; null once released.
-  auto table = std::make_shared<std::shared_ptr<const Table>>(std::make_shared<const Table>(build()));
+  auto table = std::make_shared<std::shared_ptr<const Table>>(Table::share(build()));
   m.prefix("Cartoon_");
   m.object("Cartoon");
 

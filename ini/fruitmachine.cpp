@@ -435,7 +435,7 @@ std::string_view frame_effect(std::optional<double> bets, std::optional<double> 
 }  // namespace
 
 void load_fruitmachine(ModuleBuilder& m) {
-  auto looks = std::make_shared<const Table>(boss_looks());
+  auto looks = Table::share(boss_looks());
   m.prefix("FruitMachine_");
   m.object("FruitMachine");
 

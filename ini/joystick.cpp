@@ -38,7 +38,7 @@ Table build() {
 
 void load_joystick(ModuleBuilder& m) {
   // The dock and ball settings; null once released.
-  auto parts = std::make_shared<std::shared_ptr<const Table>>(std::make_shared<const Table>(build()));
+  auto parts = std::make_shared<std::shared_ptr<const Table>>(Table::share(build()));
   m.prefix("joystick_");
   m.object("joystick");
 

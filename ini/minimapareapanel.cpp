@@ -139,7 +139,7 @@ int64_t show_week_reward(Host& host, const Value& today) {
 void load_minimapareapanel(ModuleBuilder& m) {
   m.prefix("MinimapAreaPanel_");
   m.object("MinimapAreaPanel");
-  auto data = std::make_shared<const Table>(panel_data());
+  auto data = Table::share(panel_data());
   Host* host = &m.host();
   m.op("GetPanelKey", panel_key);
   m.op("GetPanelData", [data](const Value& id, const Value& field) { return panel_field(*data, id, field); });

@@ -49,7 +49,7 @@ Table build() {
 
 void load_newskill(ModuleBuilder& m) {
   // The table; null once released.
-  auto names = std::make_shared<std::shared_ptr<const Table>>(std::make_shared<const Table>(build()));
+  auto names = std::make_shared<std::shared_ptr<const Table>>(Table::share(build()));
   m.prefix("NewSkill_");
   m.object("NewSkill");
 

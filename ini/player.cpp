@@ -142,7 +142,7 @@ constexpr const char* kWithdrawnAtRelease[] = {"Player_GetStatusIconOffset", "Pl
 }  // namespace
 
 void load_player(ModuleBuilder& m) {
-  auto synflag = std::make_shared<const Table>(synflag_info());
+  auto synflag = Table::share(synflag_info());
   // Whether the immortal-mode armour table is still there.
   auto armours = std::make_shared<bool>(true);
   Host* host = &m.host();

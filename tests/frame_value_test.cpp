@@ -238,15 +238,19 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
       EXPECT_EQ(t.entries()[i].second, v);
       ++i;
     }
-    for (const Value& k : pool) {
-      auto it = model.find(k);
-      EXPECT_EQ(t.lookup(k), it == model.end() ? Value() : it->second) << json(k);
-      if (auto w = k.whole()) {
-        EXPECT_EQ(t.lookup(*w), t.lookup(Value(static_cast<double>(*w))));
+    // Before and after the index of a table built out of order is rebuilt.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Value& k : pool) {
+        auto it = model.find(k);
+        EXPECT_EQ(t.lookup(k), it == model.end() ? Value() : it->second) << json(k);
+        if (auto w = k.whole()) {
+          EXPECT_EQ(t.lookup(*w), t.lookup(Value(static_cast<double>(*w))));
+        }
+        if (auto s = k.text()) {
+          EXPECT_EQ(t.lookup(*s), t.lookup(k));
+        }
       }
-      if (auto s = k.text()) {
-        EXPECT_EQ(t.lookup(*s), t.lookup(k));
-      }
+      t.finish();
     }
   }
 }
