@@ -190,6 +190,7 @@ bool key_less_general(const Value& a, std::int64_t b) noexcept { return less(vie
 bool key_less_general(std::int64_t a, const Value& b) noexcept { return less(view(a), view(b)); }
 
 Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
+  entries_.reserve(fields.size());
   for (const auto& [name, v] : fields) set(name, v);
 }
 
