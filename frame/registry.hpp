@@ -84,6 +84,10 @@ class EntryRegistry {
   }
   static bool same(const char* x, const char* y, std::size_t n) noexcept {
     if (n < 8) return load(x, n) == load(y, n);
+    if (n <= 16) return ((load(x, 8) ^ load(y, 8)) | (load(x + n - 8, 8) ^ load(y + n - 8, 8))) == 0;
+    if (n <= 32)  // most names: four words, the last two overlapping, without a branch between
+      return ((load(x, 8) ^ load(y, 8)) | (load(x + 8, 8) ^ load(y + 8, 8)) |
+              (load(x + n - 16, 8) ^ load(y + n - 16, 8)) | (load(x + n - 8, 8) ^ load(y + n - 8, 8))) == 0;
     for (std::size_t i = 0; i + 8 < n; i += 8)
       if (load(x + i, 8) != load(y + i, 8)) return false;
     return load(x + n - 8, 8) == load(y + n - 8, 8);

@@ -71,6 +71,15 @@ void Value::copy_from(const Value& o) {
   }
 }
 
+void Value::move_from(Value&& o) noexcept {
+  switch (o.kind_) {
+    case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
+    case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
+    case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
+    default: i_ = o.i_; break;
+  }
+}
+
 Value Value::operator[](const Value& key) const {
   const Table* t = table();
   return t ? t->get(key) : kNil;

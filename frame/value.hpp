@@ -261,18 +261,11 @@ class Value {
     kind_ = Kind::Nil;
     by_ref_ = false;
   }
-  // Out of line, so that copies and destruction of numbers, booleans and
-  // texts held by reference stay small enough to be inlined everywhere.
+  // Out of line, so that copies, moves and destruction of numbers, booleans
+  // and texts held by reference stay small enough to be inlined everywhere.
   void destroy() noexcept;
   void copy_from(const Value& o);
-  void move_from(Value&& o) noexcept {
-    switch (o.kind_) {
-      case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
-      case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
-      case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
-      default: i_ = o.i_; break;
-    }
-  }
+  void move_from(Value&& o) noexcept;
 
   Kind kind_ = Kind::Nil;
   bool by_ref_ = false;  // a text held as v_
