@@ -111,8 +111,9 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
 
 constinit const Value EntryRegistry::nil_;
 
-// A name without a slot, or a name too long to remember, answers a
-// remembered entry of its own kind: the miss entry or the scratch entry.
+// The entry for a name found through the hash, or null when no slot holds
+// it. A name too long to remember is answered through the scratch entry,
+// which no later call finds.
 const EntryRegistry::Recent* EntryRegistry::resolve(std::string_view name) const {
   const Slot* s = find(name, hash(name));
   if (!s) return nullptr;

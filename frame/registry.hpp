@@ -26,6 +26,10 @@ namespace hall {
 class EntryRegistry {
  public:
   EntryRegistry();
+  // The names it remembers point into its own slots, so it is never copied
+  // or moved.
+  EntryRegistry(const EntryRegistry&) = delete;
+  EntryRegistry& operator=(const EntryRegistry&) = delete;
 
   void publish(std::string_view name, Value v);
   void withdraw(std::string_view name) { publish(name, Value()); }

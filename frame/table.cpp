@@ -323,8 +323,10 @@ void Table::set(const Value& k, Value v) {
     }
     at = lo;
   }
+  // Hashed before the entries move: k (and so kv) may view one of them.
+  const std::uint64_t h = stale_ || entries_.size() + 1 <= kScan ? 0 : probe.hash();
   entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(v));
-  index_insert(at, stale_ || entries_.size() <= kScan ? 0 : probe.hash());
+  index_insert(at, h);
 }
 
 std::int64_t Table::length() const {

@@ -255,6 +255,21 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
   }
 }
 
+// A key read out of the table itself stays valid while the entries move to
+// make room for it.
+TEST(Table, AKeyTakenFromTheTableItselfGoesInWhole) {
+  for (int n : {8, 15, 16, 31}) {
+    Table t;
+    for (int i = 1; i <= n; ++i) t.set(i, "v" + std::to_string(i));
+    t.set(t.lookup(3), 1);
+    EXPECT_EQ(t.size(), static_cast<std::size_t>(n + 1)) << n;
+    EXPECT_EQ(t.lookup("v3"), Value(1)) << n;
+    t.set("v3", 2);
+    EXPECT_EQ(t.size(), static_cast<std::size_t>(n + 1)) << n;
+    EXPECT_EQ(t.lookup("v3"), Value(2)) << n;
+  }
+}
+
 TEST(Value, MembersOfNonTablesAreNil) {
   EXPECT_TRUE(Value(5)["x"].is_nil());
   EXPECT_TRUE(Value("text")[1].is_nil());
