@@ -138,8 +138,11 @@ std::uint64_t key_hash(const KeyView& k) noexcept {
 // Equality of two byte runs of length n; short ones (most keys) word by
 // word, the last word read overlapping.
 inline bool same_bytes(const char* x, const char* y, std::size_t n) noexcept {
-  if (n > 16) return std::memcmp(x, y, n) == 0;
-  if (n >= 8) return load8(x) == load8(y) && load8(x + n - 8) == load8(y + n - 8);
+  if (n > 32) return std::memcmp(x, y, n) == 0;
+  if (n > 16)
+    return ((load8(x) ^ load8(y)) | (load8(x + 8) ^ load8(y + 8)) | (load8(x + n - 16) ^ load8(y + n - 16)) |
+            (load8(x + n - 8) ^ load8(y + n - 8))) == 0;
+  if (n >= 8) return ((load8(x) ^ load8(y)) | (load8(x + n - 8) ^ load8(y + n - 8))) == 0;
   if (n >= 4) return load4(x) == load4(y) && load4(x + n - 4) == load4(y + n - 4);
   for (std::size_t i = 0; i < n; ++i)
     if (x[i] != y[i]) return false;

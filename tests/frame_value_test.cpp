@@ -204,7 +204,9 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
   std::vector<Value> pool;
   for (int i = -3; i < 40; ++i) pool.emplace_back(i);
   for (int i = 0; i < 30; ++i) pool.emplace_back("STR_ITEM_TYPE_42000" + std::to_string(i));
-  for (const char* k : {"", "a", "ab", "abcdefgh", "abcdefghi", "X"}) pool.emplace_back(k);
+  for (const char* k : {"", "a", "ab", "abcd", "abce", "abcdefg", "abcdefgh", "abcdefghi", "X",
+                        "STR_NPC_ID_6297_with_a_long_tail_of_bytes_1", "STR_NPC_ID_6297_with_a_long_tail_of_bytes_2"})
+    pool.emplace_back(k);
   for (double d : {0.5, 1.5, -2.25, 1e19}) pool.emplace_back(d);
   pool.emplace_back(true);
   pool.emplace_back(false);
@@ -213,7 +215,7 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
     seed = seed * 6364136223846793005ull + 1442695040888963407ull;
     return seed >> 33;
   };
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 25; ++round) {  // the last rounds use the whole pool
     Table t;
     std::map<Value, Value, KeyLess> model;
     const std::size_t span = 4 + round * 4;  // how much of the pool this round uses
