@@ -25,7 +25,7 @@ void ModuleBuilder::put_op(std::string_view short_name, const Value& op) {
   publish(prefix_ + std::string(short_name), op);
 }
 
-void ModuleBuilder::field(std::string_view name, Value v) { object_.set(name, std::move(v)); }
+void ModuleBuilder::field(std::string_view name, Value v) { object_.emplace_back(Value(name), std::move(v)); }
 
 void ModuleBuilder::publish(std::string_view full_name, Value v) {
   note(full_name);
@@ -41,8 +41,8 @@ void ModuleBuilder::unbound(std::string_view full_name) {
 void ModuleBuilder::release(std::string_view full_name) { record_.release = full_name; }
 
 void ModuleBuilder::finish() {
-  if (has_object_) record_.object = Table::share(std::move(object_));
-  object_ = Table();
+  if (has_object_) record_.object = Table::share(Table::from_entries(std::move(object_)));
+  object_.clear();
 }
 
 }  // namespace hall

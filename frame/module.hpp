@@ -93,7 +93,7 @@ class ModuleBuilder {
   Host& host_;
   ModuleRecord& record_;
   std::string prefix_;
-  Table object_;
+  Table::Entries object_;  // the object's fields as given, made a table at the end
   bool has_object_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/table.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -193,8 +194,28 @@ bool key_less_general(const Value& a, std::int64_t b) noexcept { return less(vie
 bool key_less_general(std::int64_t a, const Value& b) noexcept { return less(view(a), view(b)); }
 
 Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
-  entries_.reserve(fields.size());
-  for (const auto& [name, v] : fields) set(name, v);
+  Entries e;
+  e.reserve(fields.size());
+  for (const auto& [name, v] : fields) e.emplace_back(Value(name), v);
+  *this = from_entries(std::move(e));
+}
+
+Table Table::from_entries(Entries entries) {
+  std::erase_if(entries, [](const Entry& e) { return view(e.first).rank < 0; });
+  for (Entry& e : entries)
+    if (e.first.kind() == Kind::Real)
+      if (auto w = e.first.whole()) e.first = Value(*w);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return less(view(a.first), view(b.first)); });
+  Table t;
+  t.entries_.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    // Of a run of one key, the last entry stands.
+    if (i + 1 < entries.size() && !less(view(entries[i].first), view(entries[i + 1].first))) continue;
+    if (!entries[i].second.is_nil()) t.entries_.push_back(std::move(entries[i]));
+  }
+  t.reindex();
+  return t;
 }
 
 // The position of the entry whose key the probe matches, or kNone: through

@@ -88,6 +88,11 @@ class Table {
   bool empty() const noexcept { return entries_.empty(); }
   const Entries& entries() const noexcept { return entries_; }
 
+  // A table of the entries given in any order, as if each were set in turn
+  // (a later entry of a key wins; nil values and non-keys are left out),
+  // built by one sort instead of one insertion at a time.
+  static Table from_entries(Entries entries);
+
   // Builds the hash index of a table that got keys out of order. A table
   // built in key order keeps its index as it grows; one that got a key in
   // the middle is searched by halves until this is called. Handing a table

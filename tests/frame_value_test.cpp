@@ -207,7 +207,7 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
   for (const char* k : {"", "a", "ab", "abcd", "abce", "abcdefg", "abcdefgh", "abcdefghi", "X",
                         "STR_NPC_ID_6297_with_a_long_tail_of_bytes_1", "STR_NPC_ID_6297_with_a_long_tail_of_bytes_2"})
     pool.emplace_back(k);
-  for (double d : {0.5, 1.5, -2.25, 1e19}) pool.emplace_back(d);
+  for (double d : {0.5, 1.5, -2.25, 1e19, 5.0, -0.0}) pool.emplace_back(d);  // 5.0 and -0.0 are the keys 5 and 0
   pool.emplace_back(true);
   pool.emplace_back(false);
   std::uint64_t seed = 12345;
@@ -218,22 +218,32 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
   for (int round = 0; round < 25; ++round) {  // the last rounds use the whole pool
     Table t;
     std::map<Value, Value, KeyLess> model;
+    Table::Entries given;  // every store in turn, for a table built in one go
     const std::size_t span = 4 + round * 4;  // how much of the pool this round uses
     for (int step = 0; step < 300; ++step) {
       const Value& key = pool[next() % std::min(span, pool.size())];
       if (next() % 4 == 0) {
         t.set(key, Value());
         model.erase(key);
+        given.emplace_back(key, Value());
       } else {
         const auto v = static_cast<std::int64_t>(next() % 1000);
         t.set(key, v);
         model.insert_or_assign(key, Value(v));
+        given.emplace_back(key, v);
       }
       // A whole real reads the integer's entry.
       t.set(Value(2.0), Value());
       model.erase(Value(2));
+      given.emplace_back(Value(2.0), Value());
     }
     ASSERT_EQ(t.size(), model.size());
+    const Table at_once = Table::from_entries(given);
+    ASSERT_EQ(at_once.size(), model.size());
+    for (std::size_t e = 0; e < model.size(); ++e) {
+      EXPECT_EQ(at_once.entries()[e].first.kind(), t.entries()[e].first.kind());
+      EXPECT_EQ(at_once.entries()[e], t.entries()[e]);
+    }
     std::size_t i = 0;
     for (const auto& [k, v] : model) {
       EXPECT_EQ(t.entries()[i].first, k);
