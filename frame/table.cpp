@@ -201,18 +201,28 @@ Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
 }
 
 Table Table::from_entries(Entries entries) {
-  std::erase_if(entries, [](const Entry& e) { return view(e.first).rank < 0; });
   for (Entry& e : entries)
     if (e.first.kind() == Kind::Real)
       if (auto w = e.first.whole()) e.first = Value(*w);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return less(view(a.first), view(b.first)); });
-  Table t;
-  t.entries_.reserve(entries.size());
+  // Sorted by their keys' views, so each entry moves only once, into place.
+  struct Keyed {
+    KeyView key;
+    std::size_t at;
+  };
+  std::vector<Keyed> order;
+  order.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    const KeyView k = view(entries[i].first);
+    if (k.rank >= 0) order.push_back({k, i});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return less(a.key, b.key); });
+  Table t;
+  t.entries_.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
     // Of a run of one key, the last entry stands.
-    if (i + 1 < entries.size() && !less(view(entries[i].first), view(entries[i + 1].first))) continue;
-    if (!entries[i].second.is_nil()) t.entries_.push_back(std::move(entries[i]));
+    if (i + 1 < order.size() && !less(order[i].key, order[i + 1].key)) continue;
+    Entry& e = entries[order[i].at];
+    if (!e.second.is_nil()) t.entries_.push_back(std::move(e));
   }
   t.reindex();
   return t;
