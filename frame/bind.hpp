@@ -89,9 +89,7 @@ struct Of<R (*)(A...) noexcept> : Traits<R (*)(A...)> {};
 template <class R, class... A>
 struct Of<R(A...)> : Traits<R (*)(A...)> {};
 
-inline constinit const Value kMissing;  // an argument the host left out
-
-inline const Value& at(Args args, std::size_t i) { return i < args.size() ? args[i] : kMissing; }
+inline const Value& at(Args args, std::size_t i) { return i < args.size() ? args[i] : kNoValue; }
 
 template <class R, class F, class... P, std::size_t... I>
 Value apply(F& f, Args args, std::tuple<P...>*, std::index_sequence<I...>) {

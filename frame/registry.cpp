@@ -5,16 +5,6 @@
 
 namespace hall {
 
-namespace {
-const Value kNil;
-
-inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
-  unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
-  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
-}
-
-}  // namespace
-
 EntryRegistry::EntryRegistry() : slots_(1024), mask_(1023) {}
 
 // Entry-point names share long prefixes, so the hash reads the first, the
@@ -25,16 +15,16 @@ __attribute__((always_inline)) inline std::uint64_t EntryRegistry::hash(std::str
   const std::size_t n = name.size();
   std::uint64_t a, b, c;
   if (n >= 8) {
-    a = load(p, 8);
-    b = load(p + n - 8, 8);
-    c = load(p + n / 2 - 4, 8);
+    a = bytes::load(p, 8);
+    b = bytes::load(p + n - 8, 8);
+    c = bytes::load(p + n / 2 - 4, 8);
   } else {
-    a = load(p, n);
+    a = bytes::load(p, n);
     b = 0;
     c = 0;
   }
-  return mix(a ^ 0x9E3779B97F4A7C15ull, b ^ 0xBF58476D1CE4E5B9ull) ^
-         mix(c ^ 0x94D049BB133111EBull, n ^ 0x2545F4914F6CDD1Dull);
+  return bytes::mix(a ^ 0x9E3779B97F4A7C15ull, b ^ 0xBF58476D1CE4E5B9ull) ^
+         bytes::mix(c ^ 0x94D049BB133111EBull, n ^ 0x2545F4914F6CDD1Dull);
 }
 
 __attribute__((always_inline)) inline const EntryRegistry::Slot* EntryRegistry::find(std::string_view name,
@@ -43,7 +33,7 @@ __attribute__((always_inline)) inline const EntryRegistry::Slot* EntryRegistry::
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const Slot& s = slots_[i];
     if (s.state == State::Empty) return nullptr;
-    if (s.hash == h && s.state == State::Full && s.name.size() == name.size() && same(s.name.data(), name.data(), name.size()))
+    if (s.hash == h && s.state == State::Full && s.name.size() == name.size() && bytes::same(s.name.data(), name.data(), name.size()))
       return &s;
   }
 }
@@ -95,8 +85,6 @@ void EntryRegistry::publish(std::string_view name, Value v) {
   ++used_;
 }
 
-
-
 void EntryRegistry::bury() noexcept {
   std::vector<Value> dead;
   dead.swap(graveyard_);
@@ -108,8 +96,6 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
   OpPtr keep = *p;  // the value may live in a table the operation drops
   return run(keep.get(), args);
 }
-
-constinit const Value EntryRegistry::nil_;
 
 // The entry for a name found through the hash, or null when no slot holds
 // it. A name too long to remember is answered through the scratch entry,

@@ -13,12 +13,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bytes.hpp"
 #include "value.hpp"
 
 namespace hall {
@@ -39,7 +39,7 @@ class EntryRegistry {
   const Value& lookup(std::string_view name) const {
     const Recent* r = recent(name);
     if (!r) r = resolve(name);
-    return r ? *r->value : nil_;
+    return r ? *r->value : kNoValue;
   }
   bool has_operation(std::string_view name) const { return lookup(name).is_op(); }
 
@@ -79,24 +79,6 @@ class EntryRegistry {
   const Slot* find(std::string_view name, std::uint64_t h) const noexcept;
   void grow();
 
-  // Equality of two names, word by word (names are short); the last word is
-  // read overlapping the one before, so there is no byte loop.
-  static std::uint64_t load(const char* p, std::size_t n) noexcept {
-    std::uint64_t w = 0;
-    if (n) std::memcpy(&w, p, n);
-    return w;
-  }
-  static bool same(const char* x, const char* y, std::size_t n) noexcept {
-    if (n < 8) return load(x, n) == load(y, n);
-    if (n <= 16) return ((load(x, 8) ^ load(y, 8)) | (load(x + n - 8, 8) ^ load(y + n - 8, 8))) == 0;
-    if (n <= 32)  // most names: four words, the last two overlapping, without a branch between
-      return ((load(x, 8) ^ load(y, 8)) | (load(x + 8, 8) ^ load(y + 8, 8)) |
-              (load(x + n - 16, 8) ^ load(y + n - 16, 8)) | (load(x + n - 8, 8) ^ load(y + n - 8, 8))) == 0;
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-      if (load(x + i, 8) != load(y + i, 8)) return false;
-    return load(x + n - 8, 8) == load(y + n - 8, 8);
-  }
-
   // Names call() found lately, by the address of the caller's text, each
   // with a copy of the name and the operation it found. Any publication
   // makes them all stale, so an entry never outlives what it points at; the
@@ -118,7 +100,7 @@ class EntryRegistry {
   const Recent* recent(std::string_view name) const noexcept {
     const Recent& r = recent_[recent_at(name.data())];
     if (r.data != name.data() || r.size != name.size() || r.epoch != epoch_) return nullptr;
-    return same(r.name, name.data(), name.size()) ? &r : nullptr;
+    return bytes::same(r.name, name.data(), name.size()) ? &r : nullptr;
   }
   const Function* cached(std::string_view name) const noexcept {
     const Recent* r = recent(name);
@@ -152,7 +134,6 @@ class EntryRegistry {
 
   std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
   std::size_t mask_;         // slots_.size() - 1
-  static constinit const Value nil_;
   std::uint64_t epoch_ = 1;  // counts publications; recent entries of an older count are stale
   mutable std::array<Recent, kRecent> recent_{};
   mutable Recent scratch_;  // the last name too long to remember

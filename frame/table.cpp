@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "frame/bytes.hpp"
+
 namespace hall {
 
 namespace {
@@ -72,24 +74,9 @@ bool less(const KeyView& a, const KeyView& b) noexcept {
   }
 }
 
-const Value kNil;
-
-inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
-  const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
-  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
-}
-
-inline std::uint64_t load8(const char* p) noexcept {
-  std::uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-
-inline std::uint64_t load4(const char* p) noexcept {
-  std::uint32_t w;
-  std::memcpy(&w, p, 4);
-  return w;
-}
+using bytes::load4;
+using bytes::load8;
+using bytes::mix;
 
 constexpr std::uint64_t kK0 = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kK1 = 0xBF58476D1CE4E5B9ull;
@@ -136,27 +123,13 @@ std::uint64_t key_hash(const KeyView& k) noexcept {
 
 // Probes: how a key of one form is hashed and recognised among the stored
 // keys (which are normalised, so kinds match exactly).
-// Equality of two byte runs of length n; short ones (most keys) word by
-// word, the last word read overlapping.
-inline bool same_bytes(const char* x, const char* y, std::size_t n) noexcept {
-  if (n > 32) return std::memcmp(x, y, n) == 0;
-  if (n > 16)
-    return ((load8(x) ^ load8(y)) | (load8(x + 8) ^ load8(y + 8)) | (load8(x + n - 16) ^ load8(y + n - 16)) |
-            (load8(x + n - 8) ^ load8(y + n - 8))) == 0;
-  if (n >= 8) return ((load8(x) ^ load8(y)) | (load8(x + n - 8) ^ load8(y + n - 8))) == 0;
-  if (n >= 4) return load4(x) == load4(y) && load4(x + n - 4) == load4(y + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (x[i] != y[i]) return false;
-  return true;
-}
-
 struct TextProbe {
   std::string_view s;
   std::uint64_t hash() const noexcept { return text_hash(s); }
   KeyView key() const noexcept { return view(s); }
   bool match(const Value& k) const noexcept {
     auto t = k.text();
-    return t && t->size() == s.size() && same_bytes(t->data(), s.data(), s.size());
+    return t && t->size() == s.size() && bytes::same(t->data(), s.data(), s.size());
   }
 };
 
@@ -263,16 +236,16 @@ const Value& Table::lookup(const Value& key) const noexcept {
     case Kind::Text: return lookup(*key.text());
     default: {
       const KeyView k = view(key);
-      if (k.rank < 0) return kNil;
+      if (k.rank < 0) return kNoValue;
       const std::size_t p = position(ViewProbe{k});
-      return p == kNone ? kNil : entries_[p].second;
+      return p == kNone ? kNoValue : entries_[p].second;
     }
   }
 }
 
 const Value& Table::lookup(std::string_view field) const noexcept {
   const std::size_t p = position(TextProbe{field});
-  return p == kNone ? kNil : entries_[p].second;
+  return p == kNone ? kNoValue : entries_[p].second;
 }
 
 const Value& Table::lookup(std::int64_t index) const noexcept {
@@ -285,7 +258,7 @@ const Value& Table::lookup(std::int64_t index) const noexcept {
     }
   }
   const std::size_t p = position(IntProbe{index});
-  return p == kNone ? kNil : entries_[p].second;
+  return p == kNone ? kNoValue : entries_[p].second;
 }
 
 void Table::reindex() {

@@ -8,7 +8,6 @@ namespace hall {
 
 namespace {
 constexpr double kTwo63 = 9223372036854775808.0;  // 2^63, exactly representable
-const Value kNil;
 }  // namespace
 
 std::optional<std::int64_t> whole_number(double d) noexcept {
@@ -80,34 +79,19 @@ void Value::move_from(Value&& o) noexcept {
   }
 }
 
-Value Value::operator[](const Value& key) const {
-  const Table* t = table();
-  return t ? t->get(key) : kNil;
-}
-
-Value Value::operator[](std::string_view field) const {
-  const Table* t = table();
-  return t ? t->get(field) : kNil;
-}
-
-Value Value::operator[](std::int64_t index) const {
-  const Table* t = table();
-  return t ? t->get(index) : kNil;
-}
-
 const Value& Value::lookup(const Value& key) const noexcept {
   const Table* t = table();
-  return t ? t->lookup(key) : kNil;
+  return t ? t->lookup(key) : kNoValue;
 }
 
 const Value& Value::lookup(std::string_view field) const noexcept {
   const Table* t = table();
-  return t ? t->lookup(field) : kNil;
+  return t ? t->lookup(field) : kNoValue;
 }
 
 const Value& Value::lookup(std::int64_t index) const noexcept {
   const Table* t = table();
-  return t ? t->lookup(index) : kNil;
+  return t ? t->lookup(index) : kNoValue;
 }
 
 Value Value::call(Args args) const {

@@ -232,11 +232,11 @@ class Value {
   const OpPtr* op() const noexcept { return is_op() ? &o_ : nullptr; }
 
   // Member of a table; nil for a missing key or when this is not a table.
-  Value operator[](const Value& key) const;
-  Value operator[](std::string_view field) const;
-  Value operator[](const char* field) const { return (*this)[std::string_view(field)]; }
-  Value operator[](std::int64_t index) const;
-  Value operator[](int index) const { return (*this)[static_cast<std::int64_t>(index)]; }
+  Value operator[](const Value& key) const { return lookup(key); }
+  Value operator[](std::string_view field) const { return lookup(field); }
+  Value operator[](const char* field) const { return lookup(std::string_view(field)); }
+  Value operator[](std::int64_t index) const { return lookup(index); }
+  Value operator[](int index) const { return lookup(static_cast<std::int64_t>(index)); }
 
   // The same member by reference: nil (a value that lives for the process)
   // for a missing key or when this is not a table. Valid while this value
@@ -278,6 +278,10 @@ class Value {
     OpPtr o_;
   };
 };
+
+// Nil for the whole process: what reference lookups answer for a member
+// that is not there, and what an argument the host left out reads as.
+inline constinit const Value kNoValue;
 
 namespace value_detail {
 template <class F>

@@ -270,9 +270,8 @@ Value or_else(const Value& v, Value def) { return v.is_nil() ? def : v; }
 
 // The row under key, by reference; nil when there is none or it is not a table.
 const Value& row_of(const Value& rows, const Value& key) {
-  static constinit const Value kNone;
   const Value& r = rows.lookup(key);
-  return r.is_table() ? r : kNone;
+  return r.is_table() ? r : kNoValue;
 }
 
 bool is_text_setting(const Value& key) {
