@@ -69,13 +69,17 @@ std::string form_encode(std::string_view text) {
   return out;
 }
 
-std::string slot_literal(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void append_slot_literal(std::string& out, std::string_view text) {
   for (char c : text) {
     out.push_back(c);
     if (c == '%') out.push_back('%');
   }
+}
+
+std::string slot_literal(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  append_slot_literal(out, text);
   return out;
 }
 

@@ -105,13 +105,13 @@ Rows build_rows() {
 
 // The rows for the process with an index by id; built once and never
 // changed or freed, so their texts are answered by reference.
-struct SortedRows {
+struct KeptRows {
   std::vector<Item> items;
   Table position;  // id -> position in items
 };
-const SortedRows& sorted_rows() {
-  static const SortedRows* rows = [] {
-    auto* r = new SortedRows;
+const KeptRows& kept_rows() {
+  static const KeptRows* rows = [] {
+    auto* r = new KeptRows;
     for (auto& [id, item] : build_rows()) {
       r->position.set(id, static_cast<std::int64_t>(r->items.size()));
       r->items.push_back(std::move(item));
@@ -121,7 +121,7 @@ const SortedRows& sorted_rows() {
   return *rows;
 }
 
-const Item* find_row(const SortedRows& rows, std::int64_t id) {
+const Item* find_row(const KeptRows& rows, std::int64_t id) {
   const Value& at = rows.position.lookup(id);
   return at.is_nil() ? nullptr : &rows.items[static_cast<std::size_t>(*at.whole())];
 }
@@ -144,7 +144,7 @@ Value field(const Item& row, std::string_view key) {
 }  // namespace
 
 void load_itemcfg(ModuleBuilder& m) {
-  const SortedRows* rows = &sorted_rows();
+  const KeptRows* rows = &kept_rows();
   Host* host = &m.host();
   m.prefix("ItemCfg_");
   m.object("ItemCfg");

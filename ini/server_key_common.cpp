@@ -248,15 +248,13 @@ Set build(const SetData& d) {
   if (d.has_item_desc) t.push_back({"ItemTypeDescKeyValue", "STR_ITEM_TYPEDESC_", {}});
 
   s.str_key.assign(std::begin(kStrKey), std::end(kStrKey) - (d.has_item_desc ? 0 : 1));
-  // The first table with the key answers; the keys go in in order, so each
-  // one is appended.
-  std::vector<std::pair<std::string_view, std::string_view>> texts;
-  for (const KeyTable& table : s.tables)
-    for (const Row& r : table.rows)
-      if (r.text) texts.emplace_back(r.key, *r.text);
-  std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    if (i == 0 || texts[i].first != texts[i - 1].first) s.index.set(texts[i].first, std::string(texts[i].second));
+  // The first table with the key answers: the rows go in last to first, and
+  // of one key the entry given last stands.
+  Table::Entries texts;
+  for (auto table = s.tables.rbegin(); table != s.tables.rend(); ++table)
+    for (auto r = table->rows.rbegin(); r != table->rows.rend(); ++r)
+      if (r->text) texts.emplace_back(Value(r->key), Value(*r->text));
+  s.index = Table::from_entries(std::move(texts));
   return s;
 }
 

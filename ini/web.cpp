@@ -141,10 +141,7 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
   number(account.value_or(0));
   number(character.value_or(0));
   number(server.value_or(0));
-  for (char c : n) {  // as slot_literal: only the one slot stays a directive
-    source.push_back(c);
-    if (c == '%') source.push_back('%');
-  }
+  append_slot_literal(source, n);  // only the one slot stays a directive
   source += "%s";
   number(kGameType);
   number(server_number.value_or(0));
