@@ -82,28 +82,37 @@ constexpr std::uint64_t kK0 = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kK1 = 0xBF58476D1CE4E5B9ull;
 constexpr std::uint64_t kK2 = 0x94D049BB133111EBull;
 
-// Every byte counts: the words in turn, the last one read overlapping.
+constexpr std::uint64_t kK3 = 0xD6E8FEB86659FD93ull;
+
+// Every byte counts, two words to a multiply; up to 32 bytes (the usual
+// field names and text keys) take two multiplies that run side by side.
+// Runs shorter than a word are read in overlapping halves.
 inline std::uint64_t text_hash(std::string_view s) noexcept {
   const char* p = s.data();
   std::size_t n = s.size();
-  std::uint64_t h = kK0 ^ n;
-  if (n >= 8) {
-    while (n > 8) {
-      h = mix(h ^ load8(p), kK1);
-      p += 8;
-      n -= 8;
+  if (n <= 16) {
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+      a = load8(p);
+      b = load8(p + n - 8);
+    } else if (n >= 4) {
+      a = load4(p);
+      b = load4(p + n - 4);
+    } else if (n > 0) {
+      a = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+          (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+          static_cast<unsigned char>(p[n - 1]);
     }
-    return mix(h ^ load8(p + n - 8), kK2);
+    return mix(a ^ kK1, b ^ kK0 ^ n);
   }
-  std::uint64_t w = 0;
-  if (n >= 4) {
-    w = (load4(p) << 32) | load4(p + n - 4);
-  } else if (n > 0) {
-    w = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
-        (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-        static_cast<unsigned char>(p[n - 1]);
+  std::uint64_t h = kK0 ^ n;
+  while (n > 32) {
+    h = mix(load8(p) ^ kK1, load8(p + 8) ^ h);
+    p += 16;
+    n -= 16;
   }
-  return mix(h ^ w, kK2);
+  // 16 < n <= 32 bytes left: the first and the last 16, overlapping.
+  return mix(load8(p) ^ kK1, load8(p + 8) ^ h) ^ mix(load8(p + n - 16) ^ kK2, load8(p + n - 8) ^ kK3);
 }
 
 inline std::uint64_t int_hash(std::int64_t i) noexcept { return mix(static_cast<std::uint64_t>(i) ^ kK0, kK1); }
@@ -127,7 +136,7 @@ struct TextProbe {
   std::string_view s;
   std::uint64_t hash() const noexcept { return text_hash(s); }
   KeyView key() const noexcept { return view(s); }
-  bool match(const Value& k) const noexcept {
+  [[gnu::always_inline]] bool match(const Value& k) const noexcept {
     auto t = k.text();
     return t && t->size() == s.size() && bytes::same(t->data(), s.data(), s.size());
   }
@@ -204,22 +213,28 @@ Table Table::from_entries(Entries entries) {
 // The position of the entry whose key the probe matches, or kNone: through
 // the index, else by a scan of a small table or a search by halves.
 template <class K>
-inline std::size_t Table::position(const K& key) const noexcept {
-  if (!index_.empty()) {
-    const std::uint64_t h = key.hash();
-    const std::size_t mask = index_.size() - 1;
-    const auto tag = static_cast<std::uint32_t>(h >> 32);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& s = index_[i];
-      if (s.pos1 == 0) return kNone;
-      if (s.tag == tag && key.match(entries_[s.pos1 - 1].first)) return s.pos1 - 1;
-    }
-  }
-  if (entries_.size() <= kScan) {
+[[gnu::always_inline]] inline std::size_t Table::position(const K& key) const noexcept {
+  if (index_.empty()) {
+    if (entries_.size() > kScan) return unindexed(key);
     for (std::size_t p = 0; p < entries_.size(); ++p)
       if (key.match(entries_[p].first)) return p;
     return kNone;
   }
+  const std::uint64_t h = key.hash();
+  const Slot* slots = index_.data();
+  const std::size_t mask = index_.size() - 1;
+  const auto tag = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot s = slots[i];
+    if (s.pos1 == 0) return kNone;
+    if (s.tag == tag && key.match(entries_[s.pos1 - 1].first)) return s.pos1 - 1;
+  }
+}
+
+// A larger table whose index is stale: a search by halves, kept out of
+// line, so the common paths stay small where they are inlined.
+template <class K>
+[[gnu::noinline]] std::size_t Table::unindexed(const K& key) const noexcept {
   const KeyView k = key.key();
   std::size_t lo = 0, hi = entries_.size();
   while (lo < hi) {
@@ -230,25 +245,12 @@ inline std::size_t Table::position(const K& key) const noexcept {
   return lo < entries_.size() && key.match(entries_[lo].first) ? lo : kNone;
 }
 
-const Value& Table::lookup(const Value& key) const noexcept {
-  switch (key.kind()) {
-    case Kind::Int: return lookup(*key.whole());
-    case Kind::Text: return lookup(*key.text());
-    default: {
-      const KeyView k = view(key);
-      if (k.rank < 0) return kNoValue;
-      const std::size_t p = position(ViewProbe{k});
-      return p == kNone ? kNoValue : entries_[p].second;
-    }
-  }
-}
-
-const Value& Table::lookup(std::string_view field) const noexcept {
+inline const Value& Table::find_text(std::string_view field) const noexcept {
   const std::size_t p = position(TextProbe{field});
   return p == kNone ? kNoValue : entries_[p].second;
 }
 
-const Value& Table::lookup(std::int64_t index) const noexcept {
+inline const Value& Table::find_int(std::int64_t index) const noexcept {
   // A run of whole keys without gaps (a list) is found by its offset.
   if (!entries_.empty() && entries_[0].first.kind() == Kind::Int) {
     const auto offset = static_cast<std::uint64_t>(index) - static_cast<std::uint64_t>(*entries_[0].first.whole());
@@ -259,6 +261,40 @@ const Value& Table::lookup(std::int64_t index) const noexcept {
   }
   const std::size_t p = position(IntProbe{index});
   return p == kNone ? kNoValue : entries_[p].second;
+}
+
+const Value& Table::lookup(const Value& key) const noexcept {
+  switch (key.kind()) {
+    case Kind::Int: return find_int(*key.whole());
+    case Kind::Text: return find_text(*key.text());
+    default: {
+      const KeyView k = view(key);
+      if (k.rank < 0) return kNoValue;
+      const std::size_t p = position(ViewProbe{k});
+      return p == kNone ? kNoValue : entries_[p].second;
+    }
+  }
+}
+
+const Value& Table::lookup(std::string_view field) const noexcept { return find_text(field); }
+
+const Value& Table::lookup(std::int64_t index) const noexcept { return find_int(index); }
+
+// Members of a table value, here so that they take the table's own paths
+// without a second call.
+const Value& Value::lookup(const Value& key) const noexcept {
+  const Table* t = table();
+  return t ? t->lookup(key) : kNoValue;
+}
+
+const Value& Value::lookup(std::string_view field) const noexcept {
+  const Table* t = table();
+  return t ? t->find_text(field) : kNoValue;
+}
+
+const Value& Value::lookup(std::int64_t index) const noexcept {
+  const Table* t = table();
+  return t ? t->find_int(index) : kNoValue;
 }
 
 void Table::reindex() {
@@ -375,7 +411,7 @@ Kept& kept() {
 Value keep_table(const Table& t, Kept& k);
 
 Value keep_value(const Value& v, Kept& k) {
-  if (const TablePtr* p = v.table_ptr()) return p->use_count() == 0 ? v : keep_table(**p, k);
+  if (const Table* t = v.table()) return v.table_ptr().use_count() == 0 ? v : keep_table(*t, k);
   if (auto s = v.text()) {
     if (s->empty()) return Value::static_text("");
     auto buf = std::make_unique<char[]>(s->size());
@@ -395,7 +431,7 @@ Value keep_table(const Table& t, Kept& k) {
   auto p = std::make_unique<const Table>(std::move(copy));
   const Table* raw = p.get();
   k.tables.push_back(std::move(p));
-  return Value(TablePtr(TablePtr(), raw));
+  return Value::static_table(*raw);
 }
 
 }  // namespace

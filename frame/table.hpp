@@ -116,8 +116,14 @@ class Table {
 
   template <class K>
   std::size_t position(const K& key) const noexcept;
+  template <class K>
+  std::size_t unindexed(const K& key) const noexcept;
+  [[gnu::always_inline]] const Value& find_text(std::string_view field) const noexcept;
+  [[gnu::always_inline]] const Value& find_int(std::int64_t index) const noexcept;
   void reindex();
   void index_insert(std::size_t pos, std::uint64_t h);
+
+  friend class Value;  // its member lookups take the paths above directly
 
   Entries entries_;
   std::vector<Slot> index_;  // empty while size() <= kScan or stale_; a power of two, at most half full

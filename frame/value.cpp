@@ -45,6 +45,11 @@ Value::Value(TablePtr t) noexcept {
 
 Value::Value(Table t) : Value(Table::share(std::move(t))) {}
 
+TablePtr Value::table_ptr() const noexcept {
+  if (!is_table()) return nullptr;
+  return by_ref_ ? TablePtr(TablePtr(), r_.table) : t_;
+}
+
 Value::Value(OpPtr op) noexcept {
   if (op) {
     kind_ = Kind::Op;
@@ -79,21 +84,6 @@ void Value::move_from(Value&& o) noexcept {
   }
 }
 
-const Value& Value::lookup(const Value& key) const noexcept {
-  const Table* t = table();
-  return t ? t->lookup(key) : kNoValue;
-}
-
-const Value& Value::lookup(std::string_view field) const noexcept {
-  const Table* t = table();
-  return t ? t->lookup(field) : kNoValue;
-}
-
-const Value& Value::lookup(std::int64_t index) const noexcept {
-  const Table* t = table();
-  return t ? t->lookup(index) : kNoValue;
-}
-
 Value Value::call(Args args) const {
   const OpPtr* p = op();
   if (!p) return {};
@@ -111,7 +101,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Kind::Int: return a.i_ == b.i_;
     case Kind::Real: return a.d_ == b.d_;
     case Kind::Text: return a.text() == b.text();
-    case Kind::Table: return a.t_ == b.t_;
+    case Kind::Table: return a.table() == b.table();
     case Kind::Op: return a.o_ == b.o_;
   }
   return false;

@@ -10,12 +10,15 @@
 // Texts are owned, or held by reference when their storage outlives every
 // value made from them (StaticText: literals, constexpr rows, constant
 // tables); such a text is made, copied and handed out without allocating.
+// Tables are shared, or held by reference when kept for the process
+// (constant_table); copies of those count nothing.
 //
 // Truth: only nil and false are false; 0 and "" are true.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +137,15 @@ class Value {
   static Value static_text(std::string_view s) noexcept { return Value(StaticText{s}); }
   Value(TablePtr t) noexcept;
   Value(Table t);
+  // A table held by reference: t must outlive every value made from it
+  // (constant_table keeps such tables for the process).
+  static Value static_table(const Table& t) noexcept {
+    Value v;
+    v.kind_ = Kind::Table;
+    v.by_ref_ = true;
+    new (&v.r_) Ref{&t, 0};
+    return v;
+  }
   Value(OpPtr op) noexcept;
   template <class T>
   Value(std::optional<T> o) : Value() {
@@ -144,7 +156,7 @@ class Value {
     if (kind_ < Kind::Text) {
       i_ = o.i_;
     } else if (by_ref_) {
-      new (&v_) std::string_view(o.v_);
+      copy_view(o);
     } else {
       copy_from(o);
     }
@@ -153,7 +165,7 @@ class Value {
     if (kind_ < Kind::Text) {
       i_ = o.i_;
     } else if (by_ref_) {
-      new (&v_) std::string_view(o.v_);
+      copy_view(o);
     } else {
       move_from(std::move(o));
     }
@@ -173,7 +185,7 @@ class Value {
       if (kind_ < Kind::Text) {
         i_ = o.i_;
       } else if (by_ref_) {
-        new (&v_) std::string_view(o.v_);
+        copy_view(o);
       } else {
         move_from(std::move(o));
       }
@@ -226,9 +238,15 @@ class Value {
     return std::nullopt;
   }
   // The table, or null when this is not a table. Valid while this value lives
-  // unchanged (a copy of the value, or of table_ptr(), keeps the table).
-  const Table* table() const noexcept { return is_table() ? t_.get() : nullptr; }
-  const TablePtr* table_ptr() const noexcept { return is_table() ? &t_ : nullptr; }
+  // unchanged (a copy of the value, or table_ptr(), keeps the table).
+  const Table* table() const noexcept {
+    if (!is_table()) return nullptr;
+    return by_ref_ ? r_.table : t_.get();
+  }
+  // A pointer sharing the table, null when this is not a table. A table held
+  // by reference has no owner to count (use_count() 0); it lives as long as
+  // the process.
+  TablePtr table_ptr() const noexcept;
   const OpPtr* op() const noexcept { return is_op() ? &o_ : nullptr; }
 
   // Member of a table; nil for a missing key or when this is not a table.
@@ -264,16 +282,32 @@ class Value {
   // Out of line, so that copies, moves and destruction of numbers, booleans
   // and texts held by reference stay small enough to be inlined everywhere.
   void destroy() noexcept;
+  // Copies a text or table held by reference as two separate words. An answer is
+  // usually moved right after the operation wrote it one word at a time,
+  // and reading both words in one 16-byte load would wait for those stores
+  // to drain instead of taking them forwarded.
+  void copy_view(const Value& o) noexcept {
+    std::uint64_t w[2];
+    std::memcpy(w, &o.v_, sizeof w);
+    asm("" : "+r"(w[0]), "+r"(w[1]));
+    std::memcpy(&v_, w, sizeof w);
+  }
   void copy_from(const Value& o);
   void move_from(Value&& o) noexcept;
 
+  struct Ref {
+    const Table* table;
+    std::size_t unused;  // keeps both words set, as for a text
+  };
+
   Kind kind_ = Kind::Nil;
-  bool by_ref_ = false;  // a text held as v_
+  bool by_ref_ = false;  // a text held as v_, a table as r_
   union {  // a boolean is held as the integer 0 or 1, so copies move whole words
     std::int64_t i_ = 0;
     double d_;
     std::string s_;
     std::string_view v_;
+    Ref r_;
     TablePtr t_;
     OpPtr o_;
   };

@@ -148,9 +148,9 @@ TEST(Table, ConstantTablesAreKeptAndHandedOutByAddress) {
     c = constant_table(outer);
   }  // the table it was made from is gone
   ASSERT_TRUE(c.is_table());
-  EXPECT_EQ(c.table_ptr()->use_count(), 0);  // no owner to count
+  EXPECT_EQ(c.table_ptr().use_count(), 0);  // no owner to count
   const Value inner = c["inner"];
-  EXPECT_EQ(inner.table_ptr()->use_count(), 0);
+  EXPECT_EQ(inner.table_ptr().use_count(), 0);
   EXPECT_EQ(inner.table(), c["inner"].table());
   EXPECT_EQ(inner["name"].text()->data(), c["inner"]["name"].text()->data());
   EXPECT_EQ(json(c), R"({"1":{"x":1},"inner":{"n":2.0,"name":"a text long enough to live on the heap"}})");
