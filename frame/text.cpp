@@ -69,17 +69,23 @@ std::string form_encode(std::string_view text) {
   return out;
 }
 
-void append_slot_literal(std::string& out, std::string_view text) {
+std::size_t slot_literal_size(std::string_view text) noexcept {
+  std::size_t n = text.size();
+  for (char c : text) n += c == '%';
+  return n;
+}
+
+char* write_slot_literal(char* out, std::string_view text) noexcept {
   for (char c : text) {
-    out.push_back(c);
-    if (c == '%') out.push_back('%');
+    *out++ = c;
+    if (c == '%') *out++ = '%';
   }
+  return out;
 }
 
 std::string slot_literal(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  append_slot_literal(out, text);
+  std::string out(slot_literal_size(text), '\0');
+  write_slot_literal(out.data(), text);
   return out;
 }
 

@@ -31,8 +31,10 @@ std::string form_encode(std::string_view text);
 // with an open slot): every "%" doubled, so the template's own "%s" stays its
 // only slot and, once filled, the text reads exactly as passed.
 std::string slot_literal(std::string_view text);
-// The same, appended to out.
-void append_slot_literal(std::string& out, std::string_view text);
+// Its size, and the same written at out (which has room for that size);
+// answers the end of what it wrote.
+std::size_t slot_literal_size(std::string_view text) noexcept;
+char* write_slot_literal(char* out, std::string_view text) noexcept;
 
 // The format filled printf-style with the values (fmt's sprintf), or nothing
 // when the values do not match it. A directive is "%", flags ("-+ #0"), a

@@ -132,20 +132,23 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
                        std::optional<std::int64_t> area) {
   const std::string shown_name = name.is_number() ? display_text(name) : std::string();
   const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
-  std::string source;
-  source.reserve(6 * 20 + 2 + 2 * n.size());
-  auto number = [&source](std::int64_t v) {
-    const fmt::format_int digits(v);
-    source.append(digits.data(), digits.size());
+  // Sized once and written in place: the answer is the only allocation.
+  const fmt::format_int head[] = {fmt::format_int(account.value_or(0)), fmt::format_int(character.value_or(0)),
+                                  fmt::format_int(server.value_or(0))};
+  const fmt::format_int tail[] = {fmt::format_int(kGameType), fmt::format_int(server_number.value_or(0)),
+                                  fmt::format_int(area.value_or(0))};
+  std::size_t size = 2 + slot_literal_size(n);
+  for (const auto& d : head) size += d.size();
+  for (const auto& d : tail) size += d.size();
+  std::string source(size, '\0');
+  char* out = source.data();
+  auto put = [&out](const char* p, std::size_t k) {  // a few bytes each: no call to memcpy
+    for (std::size_t i = 0; i < k; ++i) *out++ = p[i];
   };
-  number(account.value_or(0));
-  number(character.value_or(0));
-  number(server.value_or(0));
-  append_slot_literal(source, n);  // only the one slot stays a directive
-  source += "%s";
-  number(kGameType);
-  number(server_number.value_or(0));
-  number(area.value_or(0));
+  for (const auto& d : head) put(d.data(), d.size());
+  out = write_slot_literal(out, n);  // only the one slot stays a directive
+  put("%s", 2);
+  for (const auto& d : tail) put(d.data(), d.size());
   if (type == E_WEB_GAMEX) {
     // Kept in place: the strings keep their storage from one signing to the next.
     if (!w.gamex) w.gamex.emplace();
