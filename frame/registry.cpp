@@ -94,7 +94,7 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
   const OpPtr* p = op.op();
   if (!p) return {};
   OpPtr keep = *p;  // the value may live in a table the operation drops
-  return run(keep.get(), args);
+  return *run(keep.get(), args);
 }
 
 // The entry for a name found through the hash, or null when no slot holds

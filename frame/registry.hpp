@@ -119,15 +119,22 @@ class EntryRegistry {
       if (--r.depth_ == 0 && !r.graveyard_.empty()) r.bury();
     }
   };
-  Value run(const Function* fn, Args args) {
+  // The operation's answer, made where the caller's result lives: the
+  // optional is built from this without moving the value through a copy.
+  struct Answer {
+    const Function* fn;
+    Args args;
+    operator Value() const { return (*fn)(args); }
+  };
+  std::optional<Value> run(const Function* fn, Args args) {
     // While depth_ > 0 nothing this registry held is destroyed, so fn stays
     // valid even if the operation withdraws its own name.
     ++depth_;
     Depth depth{*this};
     try {
-      return (*fn)(args);
+      return std::optional<Value>(std::in_place, Answer{fn, args});
     } catch (...) {
-      return Value();
+      return std::optional<Value>(std::in_place);
     }
   }
   void bury() noexcept;
