@@ -93,10 +93,11 @@ Table page_table() {
 }
 
 // T_WebData: the fields last signed; only the mini-game page keeps them.
+// The source answered is not copied on every call: it is source_of() these.
 struct Signed {
   std::int64_t game_type = kGameType;
-  std::int64_t account = 0, character = 0, server = 0, area = 0;
-  std::string name, source;
+  std::int64_t account = 0, character = 0, server = 0, server_number = 0, area = 0;
+  std::string name;
 };
 
 struct Web {
@@ -125,19 +126,13 @@ Value url(const Web& w, const Platform& p, std::optional<std::int64_t> type, std
 }
 
 // Account id, character id, server id, name, the slot, 104, server number,
-// area number.
-std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> account,
-                       std::optional<std::int64_t> character, std::optional<std::int64_t> server,
-                       const Value& name, std::optional<std::int64_t> server_number,
-                       std::optional<std::int64_t> area) {
-  const std::string shown_name = name.is_number() ? display_text(name) : std::string();
-  const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
-  // Sized once and written in place: the answer is the only allocation.
-  const fmt::format_int head[] = {fmt::format_int(account.value_or(0)), fmt::format_int(character.value_or(0)),
-                                  fmt::format_int(server.value_or(0))};
-  const fmt::format_int tail[] = {fmt::format_int(kGameType), fmt::format_int(server_number.value_or(0)),
-                                  fmt::format_int(area.value_or(0))};
-  std::size_t size = 2 + slot_literal_size(n);
+// area number. Sized once and written in place: the answer is the only
+// allocation.
+std::string source_of(std::int64_t account, std::int64_t character, std::int64_t server, std::string_view name,
+                      std::int64_t server_number, std::int64_t area) {
+  const fmt::format_int head[] = {fmt::format_int(account), fmt::format_int(character), fmt::format_int(server)};
+  const fmt::format_int tail[] = {fmt::format_int(kGameType), fmt::format_int(server_number), fmt::format_int(area)};
+  std::size_t size = 2 + slot_literal_size(name);
   for (const auto& d : head) size += d.size();
   for (const auto& d : tail) size += d.size();
   std::string source(size, '\0');
@@ -146,22 +141,32 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
     for (std::size_t i = 0; i < k; ++i) *out++ = p[i];
   };
   for (const auto& d : head) put(d.data(), d.size());
-  out = write_slot_literal(out, n);  // only the one slot stays a directive
+  out = write_slot_literal(out, name);  // only the one slot stays a directive
   put("%s", 2);
   for (const auto& d : tail) put(d.data(), d.size());
+  return source;
+}
+
+std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> account,
+                       std::optional<std::int64_t> character, std::optional<std::int64_t> server,
+                       const Value& name, std::optional<std::int64_t> server_number,
+                       std::optional<std::int64_t> area) {
+  const std::string shown_name = name.is_number() ? display_text(name) : std::string();
+  const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
   if (type == E_WEB_GAMEX) {
-    // Kept in place: the strings keep their storage from one signing to the next.
+    // Kept in place: the name keeps its storage from one signing to the next.
     if (!w.gamex) w.gamex.emplace();
     Signed& g = *w.gamex;
     g.game_type = kGameType;
     g.account = account.value_or(0);
     g.character = character.value_or(0);
     g.server = server.value_or(0);
+    g.server_number = server_number.value_or(0);
     g.area = area.value_or(0);
     g.name.assign(n);
-    g.source.assign(source);
   }
-  return source;
+  return source_of(account.value_or(0), character.value_or(0), server.value_or(0), n, server_number.value_or(0),
+                   area.value_or(0));
 }
 
 }  // namespace
