@@ -176,10 +176,31 @@ bool key_less_general(const Value& a, std::int64_t b) noexcept { return less(vie
 bool key_less_general(std::int64_t a, const Value& b) noexcept { return less(view(a), view(b)); }
 
 Table::Table(std::initializer_list<std::pair<std::string_view, Value>> fields) {
-  Entries e;
-  e.reserve(fields.size());
-  for (const auto& [name, v] : fields) e.emplace_back(Value(name), v);
-  *this = from_entries(std::move(e));
+  // Records are a few fields: sorted where they stand, by their names, with
+  // no buffer besides the entries themselves; a run of one name keeps its
+  // last entry, as from_entries does.
+  auto name = [&](std::size_t i) { return (fields.begin() + i)->first; };
+  std::size_t order[kSmallRecord];
+  const std::size_t n = fields.size();
+  if (n > kSmallRecord) {
+    Entries e;
+    e.reserve(n);
+    for (const auto& [key, v] : fields) e.emplace_back(Value(key), v);
+    *this = from_entries(std::move(e));
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = i;
+    for (; j > 0 && name(order[j - 1]) > name(i); --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
+  entries_.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + 1 < n && name(order[k]) == name(order[k + 1])) continue;
+    const auto& [key, v] = *(fields.begin() + order[k]);
+    if (!v.is_nil()) entries_.emplace_back(Value(key), v);
+  }
+  reindex();
 }
 
 Table Table::from_entries(Entries entries) {

@@ -113,6 +113,7 @@ class Table {
     std::uint32_t tag = 0;   // the low bits of the key's hash
   };
   static constexpr std::size_t kScan = 8;
+  static constexpr std::size_t kSmallRecord = 16;  // sorted in place when built from a field list
 
   template <class K>
   std::size_t position(const K& key) const noexcept;

@@ -169,6 +169,38 @@ TEST(Table, StoringNilRemovesTheKey) {
   EXPECT_TRUE(t.get("a").is_nil());
 }
 
+// A field list builds the table that setting its fields in turn builds: a
+// later field of one name wins, nil removes what stood before it. Short
+// lists are sorted in place and long ones through from_entries.
+TEST(Table, AFieldListIsSetInTurn) {
+  using Fields = std::vector<std::pair<std::string_view, Value>>;
+  auto in_turn = [](const Fields& fields) {
+    Table t;
+    for (const auto& [k, v] : fields) t.set(k, v);
+    return t;
+  };
+  auto same = [](const Table& a, const Table& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a.entries()[i].first == b.entries()[i].first) || !(a.entries()[i].second == b.entries()[i].second))
+        return false;
+    return true;
+  };
+  const Table shorter{{"m", 1}, {"b", 2}, {"m", 3}, {"z", 4}, {"a", 5}, {"z", Value()}, {"q", Value()}, {"q", 6}};
+  EXPECT_TRUE(same(shorter, in_turn({{"m", 1}, {"b", 2}, {"m", 3}, {"z", 4}, {"a", 5}, {"z", Value()},
+                                     {"q", Value()}, {"q", 6}})));
+  EXPECT_EQ(json(Value(shorter)), R"({"a":5,"b":2,"m":3,"q":6})");
+  const Table longer{{"r", 1},  {"c", 2},  {"k", 3},  {"a", 4},  {"x", 5},  {"c", 6},  {"f", 7},
+                     {"g", 8},  {"h", 9},  {"i", 10}, {"j", 11}, {"k", 12}, {"l", 13}, {"m", 14},
+                     {"n", 15}, {"o", 16}, {"p", 17}, {"x", Value()}};
+  EXPECT_TRUE(same(longer, in_turn({{"r", 1},  {"c", 2},  {"k", 3},  {"a", 4},  {"x", 5},  {"c", 6},
+                                    {"f", 7},  {"g", 8},  {"h", 9},  {"i", 10}, {"j", 11}, {"k", 12},
+                                    {"l", 13}, {"m", 14}, {"n", 15}, {"o", 16}, {"p", 17}, {"x", Value()}})));
+  EXPECT_EQ(longer.lookup("c"), Value(6));
+  EXPECT_EQ(longer.lookup("k"), Value(12));
+  EXPECT_TRUE(longer.lookup("x").is_nil());
+}
+
 TEST(Table, LengthCountsFromOneToTheFirstGap) {
   auto build = [](std::initializer_list<Value> keys) {
     Table t;
