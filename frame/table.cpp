@@ -272,14 +272,9 @@ inline const Value& Table::find_text(std::string_view field) const noexcept {
 }
 
 inline const Value& Table::find_int(std::int64_t index) const noexcept {
-  // A run of whole keys without gaps (a list) is found by its offset.
-  if (!entries_.empty() && entries_[0].first.kind() == Kind::Int) {
-    const auto offset = static_cast<std::uint64_t>(index) - static_cast<std::uint64_t>(*entries_[0].first.whole());
-    if (offset < entries_.size()) {
-      const Entry& e = entries_[offset];
-      if (e.first.kind() == Kind::Int && *e.first.whole() == index) return e.second;
-    }
-  }
+  // The leading run of whole keys without gaps (a list) is found by offset.
+  const auto offset = static_cast<std::uint64_t>(index) - static_cast<std::uint64_t>(run_base_);
+  if (offset < run_) return entries_[offset].second;
   const std::size_t p = position(IntProbe{index});
   return p == kNone ? kNoValue : entries_[p].second;
 }
@@ -318,7 +313,29 @@ const Value& Value::lookup(std::int64_t index) const noexcept {
   return t ? t->find_int(index) : kNoValue;
 }
 
+// The run of whole keys base, base + 1, ... that the entries start with.
+void Table::recount() noexcept {
+  run_ = 0;
+  if (!entries_.empty() && entries_[0].first.kind() == Kind::Int) run_base_ = *entries_[0].first.whole();
+  extend_run();
+}
+
+// Each entry it takes is checked against its place in the run, so the run
+// stays true whatever base it started from.
+void Table::extend_run() noexcept {
+  // Unsigned, so the key after the largest integer wraps instead of
+  // overflowing; no stored key can follow it anyway.
+  while (run_ < entries_.size()) {
+    const Value& k = entries_[run_].first;
+    if (k.kind() != Kind::Int ||
+        static_cast<std::uint64_t>(*k.whole()) != static_cast<std::uint64_t>(run_base_) + run_)
+      break;
+    ++run_;
+  }
+}
+
 void Table::reindex() {
+  recount();
   index_.clear();
   stale_ = false;
   if (entries_.size() <= kScan) return;
@@ -367,6 +384,8 @@ void Table::set(const Value& k, Value v) {
   if (found != kNone) {
     if (v.is_nil()) {
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
+      if (found < run_) recount();
+      else extend_run();
       if (!stale_) reindex();
     } else {
       entries_[found].second = std::move(v);
@@ -390,6 +409,10 @@ void Table::set(const Value& k, Value v) {
   // Hashed before the entries move: k (and so kv) may view one of them.
   const std::uint64_t h = stale_ || entries_.size() + 1 <= kScan ? 0 : probe.hash();
   entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(v));
+  // An entry appended to the leading run of whole keys extends it; one put
+  // before its end (only at the front, keys being sorted) starts it afresh.
+  if (at < run_ || run_ == 0) recount();
+  else if (at == run_) extend_run();
   index_insert(at, h);
 }
 

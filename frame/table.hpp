@@ -122,6 +122,8 @@ class Table {
   [[gnu::always_inline]] const Value& find_text(std::string_view field) const noexcept;
   [[gnu::always_inline]] const Value& find_int(std::int64_t index) const noexcept;
   void reindex();
+  void recount() noexcept;
+  void extend_run() noexcept;
   void index_insert(std::size_t pos, std::uint64_t h);
 
   friend class Value;  // its member lookups take the paths above directly
@@ -129,6 +131,8 @@ class Table {
   Entries entries_;
   std::vector<Slot> index_;  // empty while size() <= kScan or stale_; a power of two, at most half full
   bool stale_ = false;       // a key went in out of order since the index was built
+  std::int64_t run_base_ = 0;  // entries [0, run_) hold the whole keys run_base_, run_base_ + 1, ...
+  std::size_t run_ = 0;
 };
 
 // A constant table for the whole process: t, with every table and text in

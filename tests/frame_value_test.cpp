@@ -268,6 +268,12 @@ TEST(Table, StoresAndLookupsMatchAnOrderedMap) {
       t.set(Value(2.0), Value());
       model.erase(Value(2));
       given.emplace_back(Value(2.0), Value());
+      if (step % 25 == 0) {  // on the way too, while lists grow and shrink at either end
+        for (int i = -4; i < 41; ++i) {
+          auto it = model.find(Value(i));
+          ASSERT_EQ(t.lookup(std::int64_t{i}), it == model.end() ? Value() : it->second) << round << " " << i;
+        }
+      }
     }
     ASSERT_EQ(t.size(), model.size());
     const Table at_once = Table::from_entries(given);
