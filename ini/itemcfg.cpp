@@ -2,6 +2,7 @@
 // description key, tournament-ticket flag and coin worth. An id without a row
 // answers the fields of row 999999. These ids are the card hall's own reward
 // ids, not game item type ids.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,16 +105,23 @@ Rows build_rows() {
 }
 
 // The rows for the process with an index by id; built once and never
-// changed or freed, so their texts are answered by reference.
+// changed or freed, so their texts are held and answered by reference.
 struct KeptRows {
   std::vector<Item> items;
-  Table position;  // id -> position in items
+  Table position;              // id -> position in items
+  std::deque<std::string> texts;  // the built texts the rows refer to
 };
 const KeptRows& kept_rows() {
   static const KeptRows* rows = [] {
     auto* r = new KeptRows;
+    auto keep = [r](Value& v) {
+      if (auto t = v.text()) v = Value::static_text(r->texts.emplace_back(*t));
+    };
     for (auto& [id, item] : build_rows()) {
       r->position.set(id, static_cast<std::int64_t>(r->items.size()));
+      keep(item.icon);
+      keep(item.name);
+      keep(item.desc);
       r->items.push_back(std::move(item));
     }
     return r;
@@ -126,16 +134,10 @@ const Item* find_row(const KeptRows& rows, std::int64_t id) {
   return at.is_nil() ? nullptr : &rows.items[static_cast<std::size_t>(*at.whole())];
 }
 
-// A text of a row, referring to the row's own storage.
-Value kept(const Value& v) {
-  if (auto t = v.text()) return Value::static_text(*t);
-  return v;
-}
-
 Value field(const Item& row, std::string_view key) {
-  if (key == "icon") return kept(row.icon);
-  if (key == "name") return kept(row.name);
-  if (key == "desc") return kept(row.desc);
+  if (key == "icon") return row.icon;
+  if (key == "name") return row.name;
+  if (key == "desc") return row.desc;
   if (key == "mtt") return row.mtt ? Value(true) : Value();
   if (key == "value") return row.value;
   return {};
