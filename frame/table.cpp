@@ -275,24 +275,34 @@ inline const Value& Table::find_int(std::int64_t index) const noexcept {
   // The leading run of whole keys without gaps (a list) is found by offset.
   const auto offset = static_cast<std::uint64_t>(index) - static_cast<std::uint64_t>(run_base_);
   if (offset < run_) return entries_[offset].second;
+  return find_int_probed(index);
+}
+
+// Kept out of line, so the offset path above stays a leaf with no registers
+// to save.
+[[gnu::noinline]] const Value& Table::find_int_probed(std::int64_t index) const noexcept {
   const std::size_t p = position(IntProbe{index});
   return p == kNone ? kNoValue : entries_[p].second;
 }
 
+// Whole keys and texts take their own paths, texts through a call, so that
+// this stays small.
 const Value& Table::lookup(const Value& key) const noexcept {
   switch (key.kind()) {
     case Kind::Int: return find_int(*key.whole());
-    case Kind::Text: return find_text(*key.text());
-    default: {
-      const KeyView k = view(key);
-      if (k.rank < 0) return kNoValue;
-      const std::size_t p = position(ViewProbe{k});
-      return p == kNone ? kNoValue : entries_[p].second;
-    }
+    case Kind::Text: return lookup(*key.text());
+    default: return find_other(key);
   }
 }
 
-const Value& Table::lookup(std::string_view field) const noexcept { return find_text(field); }
+[[gnu::noinline]] const Value& Table::lookup(std::string_view field) const noexcept { return find_text(field); }
+
+[[gnu::noinline]] const Value& Table::find_other(const Value& key) const noexcept {
+  const KeyView k = view(key);
+  if (k.rank < 0) return kNoValue;
+  const std::size_t p = position(ViewProbe{k});
+  return p == kNone ? kNoValue : entries_[p].second;
+}
 
 const Value& Table::lookup(std::int64_t index) const noexcept { return find_int(index); }
 

@@ -121,6 +121,8 @@ class Table {
   std::size_t unindexed(const K& key) const noexcept;
   [[gnu::always_inline]] const Value& find_text(std::string_view field) const noexcept;
   [[gnu::always_inline]] const Value& find_int(std::int64_t index) const noexcept;
+  const Value& find_int_probed(std::int64_t index) const noexcept;
+  const Value& find_other(const Value& key) const noexcept;
   void reindex();
   void recount() noexcept;
   void extend_run() noexcept;
