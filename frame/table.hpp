@@ -56,6 +56,25 @@ class Table {
   using Entries = std::vector<Entry>;
 
   Table() = default;
+  Table(const Table&) = default;
+  Table& operator=(const Table&) = default;
+  // A table moved from is left empty, its run of whole keys included.
+  Table(Table&& o) noexcept
+      : entries_(std::exchange(o.entries_, {})),
+        index_(std::exchange(o.index_, {})),
+        stale_(std::exchange(o.stale_, false)),
+        run_base_(o.run_base_),
+        run_(std::exchange(o.run_, 0)) {}
+  Table& operator=(Table&& o) noexcept {
+    if (this != &o) {
+      entries_ = std::exchange(o.entries_, {});
+      index_ = std::exchange(o.index_, {});
+      stale_ = std::exchange(o.stale_, false);
+      run_base_ = o.run_base_;
+      run_ = std::exchange(o.run_, 0);
+    }
+    return *this;
+  }
   // A record from field/value pairs; nil values are skipped.
   Table(std::initializer_list<std::pair<std::string_view, Value>> fields);
 

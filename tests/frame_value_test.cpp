@@ -320,6 +320,24 @@ TEST(Table, AKeyTakenFromTheTableItselfGoesInWhole) {
   }
 }
 
+// Handing a table out moves it; what is left reads as an empty table.
+TEST(Table, AMovedFromTableReadsAsEmpty) {
+  Table t;
+  for (int i = 1; i <= 20; ++i) t.set(i, i);
+  const Value kept(std::move(t));
+  EXPECT_TRUE(t.lookup(std::int64_t{3}).is_nil());
+  EXPECT_EQ(t.length(), 0);
+  t.push(5);
+  EXPECT_EQ(t.get(1), Value(5));
+  Table u;
+  for (int i = 1; i <= 20; ++i) u.set(i, i);
+  Table w;
+  w = std::move(u);
+  EXPECT_TRUE(u.lookup(std::int64_t{1}).is_nil());
+  EXPECT_EQ(w.lookup(std::int64_t{20}), Value(20));
+  EXPECT_EQ(kept[20], Value(20));
+}
+
 TEST(Value, MembersOfNonTablesAreNil) {
   EXPECT_TRUE(Value(5)["x"].is_nil());
   EXPECT_TRUE(Value("text")[1].is_nil());
