@@ -163,7 +163,7 @@ std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<s
     g.server = server.value_or(0);
     g.server_number = server_number.value_or(0);
     g.area = area.value_or(0);
-    g.name.assign(n);
+    if (std::string_view(g.name) != n) g.name.assign(n);  // one player signs again and again
   }
   return source_of(account.value_or(0), character.value_or(0), server.value_or(0), n, server_number.value_or(0),
                    area.value_or(0));
