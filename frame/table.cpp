@@ -81,7 +81,6 @@ using bytes::mix;
 constexpr std::uint64_t kK0 = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kK1 = 0xBF58476D1CE4E5B9ull;
 constexpr std::uint64_t kK2 = 0x94D049BB133111EBull;
-
 constexpr std::uint64_t kK3 = 0xD6E8FEB86659FD93ull;
 
 // Every byte counts, two words to a multiply; up to 32 bytes (the usual
@@ -394,9 +393,8 @@ void Table::set(const Value& k, Value v) {
   if (found != kNone) {
     if (v.is_nil()) {
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
-      if (found < run_) recount();
-      else extend_run();
-      if (!stale_) reindex();
+      if (stale_) recount();  // reindex() recounts the run itself
+      else reindex();
     } else {
       entries_[found].second = std::move(v);
     }

@@ -75,7 +75,8 @@ class Table {
     }
     return *this;
   }
-  // A record from field/value pairs; nil values are skipped.
+  // A record from field/value pairs, as if each were set in turn: a later
+  // field of one name wins, and nil removes what stood before it.
   Table(std::initializer_list<std::pair<std::string_view, Value>> fields);
 
   // The value under key, or nil. The reference is valid while the table

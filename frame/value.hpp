@@ -282,10 +282,10 @@ class Value {
   // Out of line, so that copies, moves and destruction of numbers, booleans
   // and texts held by reference stay small enough to be inlined everywhere.
   void destroy() noexcept;
-  // Copies a text or table held by reference as two separate words. An answer is
-  // usually moved right after the operation wrote it one word at a time,
-  // and reading both words in one 16-byte load would wait for those stores
-  // to drain instead of taking them forwarded.
+  // Copies a text or table held by reference as two separate words. An
+  // answer is usually moved right after the operation wrote it one word at
+  // a time, and reading both words in one 16-byte load would wait for those
+  // stores to drain instead of taking them forwarded.
   void copy_view(const Value& o) noexcept {
     std::uint64_t w[2];
     std::memcpy(w, &o.v_, sizeof w);
