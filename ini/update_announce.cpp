@@ -51,8 +51,7 @@ void load_update_announce(ModuleBuilder& m) {
 
   Host* host = &m.host();
   m.publish("update_announce", bind([store, host](Args args) -> Value {
-              static const Value kNoName;
-              const Value& name = args.empty() ? kNoName : args[0];
+              const Value& name = args.empty() ? kNoValue : args[0];
               // By reference: an operation found here is kept alive by invoke
               // even if it clears the store.
               const Value& prop = store->props.lookup(name);
