@@ -410,7 +410,9 @@ bool is_have_task(const Lists& l, optional<int64_t> type, optional<int64_t> id) 
 }  // namespace
 
 void load_activity_task(ModuleBuilder& m) {
-  auto l = std::make_shared<const Lists>(build_lists());
+  // The tables never change: built once for the process.
+  static const auto kLists = std::make_shared<const Lists>(build_lists());
+  auto l = kLists;
   m.prefix("activity_task_");
   m.object("ActivityTask");
   activity_task::publish_rewards(m);

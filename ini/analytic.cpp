@@ -320,8 +320,9 @@ Table build_catalogue() {
 }  // namespace
 
 void load_analytic(ModuleBuilder& m) {
-  // Built once and never changed, the release included.
-  auto catalogue = Table::share(build_catalogue());
+  // Built once for the process and never changed, the release included.
+  static const TablePtr kCatalogue = Table::share(build_catalogue());
+  auto catalogue = kCatalogue;
 
   Host* host = &m.host();
   m.prefix("Analytics_Cfg_");

@@ -184,7 +184,9 @@ Value vip_info(const Tables& t, const Value& tier, const Value& field) {
 }  // namespace
 
 void load_battlepass(ModuleBuilder& m) {
-  auto t = std::make_shared<const Tables>(build());
+  // The tables never change: built once for the process.
+  static const auto kTables = std::make_shared<const Tables>(build());
+  auto t = kTables;
   m.prefix("BattlePass_");
   m.object("BattlePass");
 

@@ -96,7 +96,9 @@ Value packs() {
 }  // namespace
 
 void load_chuxiaoshop(ModuleBuilder& m) {
-  auto info = std::make_shared<Value>(packs());
+  // The tables never change: built once for the process.
+  static const Value kPacks = packs();
+  auto info = std::make_shared<Value>(kPacks);
   Host* host = &m.host();
   m.prefix("ChuXiaoShop_");
   m.object("ChuXiaoShop");

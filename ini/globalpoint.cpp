@@ -247,7 +247,9 @@ Value scattered(std::optional<std::string_view> key) {
 }  // namespace
 
 void load_globalpoint(ModuleBuilder& m) {
-  std::shared_ptr<const State> s = build();
+  // The tables never change: built once for the process.
+  static const std::shared_ptr<const State> kState = build();
+  std::shared_ptr<const State> s = kState;
   m.prefix("GlobalPoint_");
   m.object("GlobalPoint");
 

@@ -488,15 +488,29 @@ TablePtr weapon_records() {
 
 // ------------------------------------------------------------------ state
 
+// The tables that never change: built once for the process.
+struct Shipped {
+  Value base = base_settings();
+  Value screens = screen_settings();
+  Value weapons = weapon_records();
+  Value dummy = dummy_info();
+  Value rankings = ranking_list(), rank_info = ranking_info(), opening = open_conditions();
+  Value skills = skill_types(), names = combinations(), slots = select_slots(), tips = tips_info();
+};
+const Shipped& shipped() {
+  static const Shipped s;
+  return s;
+}
+
 struct State {
   // Dropped by the release: the tables read as nil, and `held` covers the
   // score bands, look levels and names, the main-button animations and the
   // bobbing record.
   bool held = true;
-  Value base = base_settings();
-  Value screens = screen_settings();
-  Value weapons = weapon_records();
-  Value dummy = dummy_info();
+  Value base = shipped().base;
+  Value screens = shipped().screens;
+  Value weapons = shipped().weapons;
+  Value dummy = shipped().dummy;
 
   int64_t move_x = 0;  // the bobbing offset, whole pixels
   int64_t move_y = 0;
@@ -507,8 +521,9 @@ struct State {
 
 void load_hundredweapons(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  const Value rankings = ranking_list(), rank_info = ranking_info(), opening = open_conditions();
-  const Value skills = skill_types(), names = combinations(), slots = select_slots(), tips = tips_info();
+  const Shipped& k = shipped();
+  const Value rankings = k.rankings, rank_info = k.rank_info, opening = k.opening;
+  const Value skills = k.skills, names = k.names, slots = k.slots, tips = k.tips;
   m.prefix("HundredWeapons_");
   m.object("HundredWeapons");
 

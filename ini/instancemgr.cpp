@@ -199,12 +199,21 @@ Table build_track_config() {
 
 constexpr std::string_view kHostInterfaceConfig = "T_InstanceInterFaceConfig";
 
-struct State {
-  Table records;            // instance id -> record; emptied by the release
-  Value grouped_for = -1;   // the server type of the last grouping
+// The tables that never change: built once for the process.
+struct Shipped {
   Table equip_results = build_equip_results();
   Table tips = build_tips();
   Table track = build_track_config();
+};
+const Shipped& shipped() {
+  static const Shipped s;
+  return s;
+}
+
+struct State {
+  Table records;            // instance id -> record; emptied by the release
+  Value grouped_for = -1;   // the server type of the last grouping
+  const Shipped& fixed = shipped();
   Table reference;          // T_InstanceReference: key -> index -> instance id; empty as shipped
 };
 
@@ -296,20 +305,20 @@ void load_instancemgr_records(ModuleBuilder& m, Table records) {
   // Index from 0 into the group of the last grouping; never regroups.
   m.op("GetPrizeInfo", [s](const Value& id, const Value& star, const Value& index, const Value& field,
                            const Value& fallback) { return prize_info(*s, id, star, index, field, fallback); });
-  m.op("GetEquipResultInfo", [s](const Value& key) { return or_default(s->equip_results.get(key), ""); });
+  m.op("GetEquipResultInfo", [s](const Value& key) { return or_default(s->fixed.equip_results.get(key), ""); });
   // A screen name answers the screen's whole record.
   m.op("GetTipInfoSingle", [s](const Value& key, const Value& fallback) {
-    return or_default(s->tips.get(key), fallback);
+    return or_default(s->fixed.tips.get(key), fallback);
   });
   m.op("GetTipInfo", [s](const Value& screen, const Value& field, const Value& fallback) {
-    return or_default(s->tips.get(screen)[field], fallback);
+    return or_default(s->fixed.tips.get(screen)[field], fallback);
   });
   m.op("GetTipWidgetInfo", [s](const Value& screen, const Value& widget, const Value& coord, const Value& fallback) {
-    return or_default(s->tips.get(screen)[widget][coord], fallback);
+    return or_default(s->fixed.tips.get(screen)[widget][coord], fallback);
   });
   // No value for a section or an index without an entry (the background and
   // title of instance types 5 to 7 among them).
-  m.op("GetTrackConfig", [s](const Value& section, const Value& index) { return s->track.get(section)[index]; });
+  m.op("GetTrackConfig", [s](const Value& section, const Value& index) { return s->fixed.track.get(section)[index]; });
   // The host's own table, read as it stands at each call.
   EntryRegistry* registry = &m.host().registry();
   m.op("GetInterFaceConfig", [registry](const Value& index, const Value& key) {

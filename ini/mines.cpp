@@ -113,12 +113,22 @@ std::string multiplier_text(double x) {
 void load_mines(ModuleBuilder& m) {
   m.object("mines");
 
-  m.field("MONEY_TYPE", Value(Table{{"GOLD", kGold}, {"EMONEY", kEMoney}}));
-  m.field("BetChip", rate_rows(kBetChip));
-  Table repeat;
-  for (std::int64_t r : kRepeatData) repeat.push(r);
-  m.field("RepeatData", Value(std::move(repeat)));
-  const Value rates = bet_rate();
+  // The tables never change: built once for the process.
+  struct Shipped {
+    Value money_type = Table{{"GOLD", kGold}, {"EMONEY", kEMoney}};
+    Value bet_chip = rate_rows(kBetChip);
+    Value repeat = [] {
+      Table t;
+      for (std::int64_t r : kRepeatData) t.push(r);
+      return Value(std::move(t));
+    }();
+    Value rates = bet_rate();
+  };
+  static const Shipped k;
+  m.field("MONEY_TYPE", k.money_type);
+  m.field("BetChip", k.bet_chip);
+  m.field("RepeatData", k.repeat);
+  const Value rates = k.rates;
   m.field("BetRate", rates);
 
   // The chip rate whose chip value of that money type equals the amount.

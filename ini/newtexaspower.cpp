@@ -96,7 +96,9 @@ std::int64_t card_power(const PowerState& s, const Value& kind_arg, const Value&
 
 void load_newtexaspower(ModuleBuilder& m) {
   auto s = std::make_shared<PowerState>();
-  s->card_power = build_card_power();
+  // The table never changes: built once for the process.
+  static const TablePtr kCardPower = build_card_power();
+  s->card_power = kCardPower;
   Host* host = &m.host();
 
   m.prefix("NewTexasPower_");

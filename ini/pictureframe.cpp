@@ -122,11 +122,23 @@ Table build_status_icons() {
 
 Table build_images() { return Table{{"MoneyIcon", "vlmtongyong_cmpic"}, {"EMoneyIcon", "vlmmain_zjmtspic"}}; }
 
-struct Data {
-  TablePtr frames;  // null once released
+// The tables that never change: built once for the process.
+struct Shipped {
+  TablePtr frames = Table::share(build_frames());
   Table status_icons = build_status_icons();
   Table images = build_images();
   Table portraits = build_portraits();
+};
+const Shipped& shipped() {
+  static const Shipped s;
+  return s;
+}
+
+struct Data {
+  TablePtr frames = shipped().frames;  // null once released
+  const Table& status_icons = shipped().status_icons;
+  const Table& images = shipped().images;
+  const Table& portraits = shipped().portraits;
 };
 
 // The stored value; where there is none, "" for the text fields named and 0
@@ -143,7 +155,6 @@ Value or_default(const Value& v, const Value& key, std::initializer_list<std::st
 
 void load_pictureframe(ModuleBuilder& m) {
   auto d = std::make_shared<Data>();
-  d->frames = Table::share(build_frames());
   m.prefix("PictureFrame_");
   m.object("PictureFrame");
 

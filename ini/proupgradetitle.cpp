@@ -234,8 +234,10 @@ Value or_default(Value v, const Value& fallback) { return v.is_nil() ? fallback 
 }  // namespace
 
 void load_proupgradetitle(ModuleBuilder& m) {
-  // The module's tables; null once it is released.
-  auto data = std::make_shared<std::shared_ptr<const Data>>(std::make_shared<const Data>(build()));
+  // The tables never change: built once for the process. Each load holds
+  // them until its release, and null after it.
+  static const auto kData = std::make_shared<const Data>(build());
+  auto data = std::make_shared<std::shared_ptr<const Data>>(kData);
   m.prefix("ProUpgradeTitle_");
   m.object("ProUpgradeTitle");
 

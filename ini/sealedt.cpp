@@ -247,16 +247,28 @@ string_view seal_background(optional<int64_t> palace) {
 // (the host's STR_SEALED_TREASURE_DAMAGE_<band>_<variant> keys).
 constexpr int64_t kDamageVariants = 2;
 
-struct Pages {
+// The pages that never change: built once for the process.
+struct Shipped {
+  TablePtr lucky = build_lucky();
   Value single_floor = single_floor_preview();
   Value multi_floor = multi_floor_preview();
-  Value luck = list_from_1({prize_page("1", 0, 0, kLuckPrizes).share()});  // dropped by the release
+  Value luck = list_from_1({prize_page("1", 0, 0, kLuckPrizes).share()});
+};
+const Shipped& shipped() {
+  static const Shipped s;
+  return s;
+}
+
+struct Pages {
+  const Value& single_floor = shipped().single_floor;
+  const Value& multi_floor = shipped().multi_floor;
+  Value luck = shipped().luck;  // dropped by the release
 };
 
 }  // namespace
 
 void load_sealedt(ModuleBuilder& m) {
-  const TablePtr lucky = build_lucky();
+  const TablePtr lucky = shipped().lucky;
   auto pages = std::make_shared<Pages>();
   m.prefix("SealedT_");
   m.object("SealedT");

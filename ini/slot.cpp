@@ -501,7 +501,9 @@ SlotTables build_tables() {
 }  // namespace
 
 void load_slot(ModuleBuilder& m) {
-  auto tables = std::make_shared<const SlotTables>(build_tables());
+  // The tables never change: built once for the process.
+  static const auto kTables = std::make_shared<const SlotTables>(build_tables());
+  auto tables = kTables;
   m.prefix("Slot_");
   m.object("Slot");
 

@@ -183,7 +183,9 @@ Value player_field_default(const Value& field) {
 
 void load_texasguid(ModuleBuilder& m) {
   auto g = std::make_shared<Guide>();
-  g->steps = build_steps();
+  // The tables never change: built once for the process.
+  static const TablePtr kSteps = build_steps();
+  g->steps = kSteps;
   m.prefix("TexasGuid_");
   m.object("TexasGuid");
 

@@ -904,14 +904,14 @@ std::unique_ptr<const Tables> build_tables() {
 }
 
 struct State {
-  std::unique_ptr<const Tables> tables;  // null after release
+  const Tables* tables;  // null after release
 };
 
 // An operation over the data tables: F(tables, args...) with tables null
 // after release, so each getter answers its own default then.
 template <auto F, class R, class... A>
 auto bind_tables(std::shared_ptr<const State> s, R (*)(const Tables*, A...)) {
-  return [s = std::move(s)](A... a) -> R { return F(s->tables.get(), a...); };
+  return [s = std::move(s)](A... a) -> R { return F(s->tables, a...); };
 }
 template <auto F>
 auto on_tables(const std::shared_ptr<State>& s) {
@@ -1319,7 +1319,9 @@ constexpr std::string_view kWithdrawnOnRelease[] = {"TexasTable_GetDlgInfo", "Te
 
 void load_texastable(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  s->tables = build_tables();
+  // The tables never change: built once for the process.
+  static const std::unique_ptr<const Tables> kTables = build_tables();
+  s->tables = kTables.get();
   Host* host = &m.host();
   m.prefix("TexasTable_");
   m.object("TexasTable");
@@ -1345,7 +1347,7 @@ void load_texastable(ModuleBuilder& m) {
   m.op("GetNoMoneyTimer", [] { return kNoMoneyTimerMs; });
   m.op("GetInviteEnableLowerLimit", [] { return kInviteLowerLimit; });
   m.op("Unload", [s, host] {
-    s->tables.reset();
+    s->tables = nullptr;
     for (std::string_view name : kWithdrawnOnRelease) host->registry().withdraw(name);
   });
   m.release("TexasTable_Unload");
