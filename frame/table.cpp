@@ -266,6 +266,27 @@ template <class K>
 }
 
 inline const Value& Table::find_text(std::string_view field) const noexcept {
+  // A record of a few fields is scanned here, for names up to 32 bytes
+  // (compared without a call); the rest goes out of line, so this path
+  // saves no registers.
+  if (index_.empty() && entries_.size() <= kScan && field.size() <= 32) {
+    const TextProbe probe{field};
+    for (const Entry& e : entries_)
+      if (probe.match(e.first)) return e.second;
+    return kNoValue;
+  }
+  return find_text_probed(field);
+}
+
+// The hashed probe for names up to 32 bytes makes no call; other names and
+// unindexed tables take the general path.
+[[gnu::noinline]] const Value& Table::find_text_probed(std::string_view field) const noexcept {
+  if (index_.empty() || field.size() > 32) return find_text_general(field);
+  const std::size_t p = position(TextProbe{field});
+  return p == kNone ? kNoValue : entries_[p].second;
+}
+
+[[gnu::noinline]] const Value& Table::find_text_general(std::string_view field) const noexcept {
   const std::size_t p = position(TextProbe{field});
   return p == kNone ? kNoValue : entries_[p].second;
 }

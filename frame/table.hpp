@@ -142,6 +142,8 @@ class Table {
   [[gnu::always_inline]] const Value& find_text(std::string_view field) const noexcept;
   [[gnu::always_inline]] const Value& find_int(std::int64_t index) const noexcept;
   const Value& find_int_probed(std::int64_t index) const noexcept;
+  const Value& find_text_probed(std::string_view field) const noexcept;
+  const Value& find_text_general(std::string_view field) const noexcept;
   const Value& find_other(const Value& key) const noexcept;
   void reindex();
   void recount() noexcept;
