@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -199,6 +200,43 @@ TEST(Table, AFieldListIsSetInTurn) {
   EXPECT_EQ(longer.lookup("c"), Value(6));
   EXPECT_EQ(longer.lookup("k"), Value(12));
   EXPECT_TRUE(longer.lookup("x").is_nil());
+}
+
+// Names of every length class, in a record small enough to be scanned, one
+// with an index, and one whose index is stale: each is found, and a name
+// that differs from one in any single byte is not.
+TEST(Table, FieldNamesAreFoundByEveryByte) {
+  const std::size_t lengths[] = {1, 3, 4, 7, 8, 9, 16, 17, 31, 32, 33, 47, 48, 70};
+  auto name = [](std::size_t length, std::size_t which) {
+    std::string s(length, 'a');
+    for (std::size_t i = 0; i < length; ++i) s[i] = static_cast<char>('a' + (i * 7 + which) % 26);
+    return s;
+  };
+  for (std::size_t fields : {3, 8, 9, 40}) {
+    for (std::size_t first = 0; first < std::size(lengths); ++first) {
+      for (bool in_order : {true, false}) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < fields; ++i)
+          names.push_back(name(lengths[(first + i) % std::size(lengths)], i / std::size(lengths)));
+        std::vector<std::string> order = names;
+        std::sort(order.begin(), order.end());
+        if (!in_order) std::reverse(order.begin(), order.end());  // a key before the end leaves the index stale
+        Table t;
+        for (const std::string& n : order) t.set(std::string_view(n), static_cast<std::int64_t>(n.size()));
+        for (const std::string& n : names) {
+          const Value want = static_cast<std::int64_t>(n.size());
+          ASSERT_EQ(t.lookup(std::string_view(n)), want) << fields << " " << n;
+          ASSERT_EQ(Value(Table::share(t)).lookup(std::string_view(n)), want) << fields << " " << n;
+          for (std::size_t at = 0; at < n.size(); ++at) {
+            std::string other = n;
+            other[at] = '#';
+            ASSERT_TRUE(t.lookup(std::string_view(other)).is_nil()) << fields << " " << n << " " << at;
+          }
+          ASSERT_TRUE(t.lookup(std::string_view(n + "#")).is_nil());
+        }
+      }
+    }
+  }
 }
 
 TEST(Table, LengthCountsFromOneToTheFirstGap) {
