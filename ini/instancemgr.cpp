@@ -205,9 +205,11 @@ struct Shipped {
   Table tips = build_tips();
   Table track = build_track_config();
 };
+// Never destroyed, so a load that outlives the process's static objects
+// still reads them.
 const Shipped& shipped() {
-  static const Shipped s;
-  return s;
+  static const Shipped* s = new Shipped;
+  return *s;
 }
 
 struct State {

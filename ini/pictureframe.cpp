@@ -129,9 +129,11 @@ struct Shipped {
   Table images = build_images();
   Table portraits = build_portraits();
 };
+// Never destroyed, so a load that outlives the process's static objects
+// still reads them.
 const Shipped& shipped() {
-  static const Shipped s;
-  return s;
+  static const Shipped* s = new Shipped;
+  return *s;
 }
 
 struct Data {

@@ -1319,9 +1319,11 @@ constexpr std::string_view kWithdrawnOnRelease[] = {"TexasTable_GetDlgInfo", "Te
 
 void load_texastable(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  // The tables never change: built once for the process.
-  static const std::unique_ptr<const Tables> kTables = build_tables();
-  s->tables = kTables.get();
+  // The tables never change: built once for the process and never
+  // destroyed, so a load that outlives the process's static objects still
+  // reads them.
+  static const Tables* kTables = build_tables().release();
+  s->tables = kTables;
   Host* host = &m.host();
   m.prefix("TexasTable_");
   m.object("TexasTable");
