@@ -107,9 +107,11 @@ Rows build_rows() {
 // The rows for the process with an index by id; built once and never
 // changed or freed, so their texts are held and answered by reference.
 struct KeptRows {
+  static constexpr std::int64_t kSmallIds = 2048;
   std::vector<Item> items;
-  Table position;              // id -> position in items
-  std::deque<std::string> texts;  // the built texts the rows refer to
+  std::vector<std::int32_t> small;  // position in items by id below kSmallIds; -1 for none
+  Table position;                   // the other ids -> position in items
+  std::deque<std::string> texts;    // the built texts the rows refer to
 };
 const KeptRows& kept_rows() {
   static const KeptRows* rows = [] {
@@ -117,8 +119,11 @@ const KeptRows& kept_rows() {
     auto keep = [r](Value& v) {
       if (auto t = v.text()) v = Value::static_text(r->texts.emplace_back(*t));
     };
+    r->small.assign(KeptRows::kSmallIds, -1);
     for (auto& [id, item] : build_rows()) {
-      r->position.set(id, static_cast<std::int64_t>(r->items.size()));
+      const auto at = static_cast<std::int32_t>(r->items.size());
+      if (id >= 0 && id < KeptRows::kSmallIds) r->small[static_cast<std::size_t>(id)] = at;
+      else r->position.set(id, std::int64_t{at});
       keep(item.icon);
       keep(item.name);
       keep(item.desc);
@@ -130,6 +135,10 @@ const KeptRows& kept_rows() {
 }
 
 const Item* find_row(const KeptRows& rows, std::int64_t id) {
+  if (static_cast<std::uint64_t>(id) < static_cast<std::uint64_t>(KeptRows::kSmallIds)) {
+    const std::int32_t at = rows.small[static_cast<std::size_t>(id)];
+    return at < 0 ? nullptr : &rows.items[static_cast<std::size_t>(at)];
+  }
   const Value& at = rows.position.lookup(id);
   return at.is_nil() ? nullptr : &rows.items[static_cast<std::size_t>(*at.whole())];
 }

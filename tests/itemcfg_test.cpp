@@ -38,6 +38,10 @@ TEST(ItemCfg, FieldsOfRowsAndOfTheDefaultRow) {
       {"36", "value", {}},  // a text id is no row id
       {true, "icon", kDefaultIcon},
       {-1, "icon", kDefaultIcon},
+      {0, "icon", kDefaultIcon},
+      {2047, "icon", kDefaultIcon},
+      {2048, "icon", kDefaultIcon},
+      {INT64_MIN, "icon", kDefaultIcon},
       {INT64_MAX, "icon", kDefaultIcon},
       {std::nan(""), "icon", kDefaultIcon},
       {{}, "icon", {}},  // absent arguments
