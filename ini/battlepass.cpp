@@ -184,9 +184,10 @@ Value vip_info(const Tables& t, const Value& tier, const Value& field) {
 }  // namespace
 
 void load_battlepass(ModuleBuilder& m) {
-  // The tables never change: built once for the process.
-  static const auto kTables = std::make_shared<const Tables>(build());
-  auto t = kTables;
+  // The tables never change: built once for the process and never destroyed, so
+  // a load at exit still finds them.
+  static const auto* kTables = new std::shared_ptr<const Tables>(std::make_shared<const Tables>(build()));
+  auto t = *kTables;
   m.prefix("BattlePass_");
   m.object("BattlePass");
 

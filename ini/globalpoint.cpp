@@ -247,9 +247,10 @@ Value scattered(std::optional<std::string_view> key) {
 }  // namespace
 
 void load_globalpoint(ModuleBuilder& m) {
-  // The tables never change: built once for the process.
-  static const std::shared_ptr<const State> kState = build();
-  std::shared_ptr<const State> s = kState;
+  // The tables never change: built once for the process and never destroyed, so
+  // a load at exit still finds them.
+  static const auto* kState = new std::shared_ptr<const State>(build());
+  std::shared_ptr<const State> s = *kState;
   m.prefix("GlobalPoint_");
   m.object("GlobalPoint");
 

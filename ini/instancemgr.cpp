@@ -205,8 +205,7 @@ struct Shipped {
   Table tips = build_tips();
   Table track = build_track_config();
 };
-// Never destroyed, so a load that outlives the process's static objects
-// still reads them.
+// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
   static const Shipped* s = new Shipped;
   return *s;

@@ -113,7 +113,8 @@ std::string multiplier_text(double x) {
 void load_mines(ModuleBuilder& m) {
   m.object("mines");
 
-  // The tables never change: built once for the process.
+  // The tables never change: built once for the process and never destroyed, so
+  // a load at exit still finds them.
   struct Shipped {
     Value money_type = Table{{"GOLD", kGold}, {"EMONEY", kEMoney}};
     Value bet_chip = rate_rows(kBetChip);
@@ -124,7 +125,7 @@ void load_mines(ModuleBuilder& m) {
     }();
     Value rates = bet_rate();
   };
-  static const Shipped k;
+  static const Shipped& k = *new Shipped;
   m.field("MONEY_TYPE", k.money_type);
   m.field("BetChip", k.bet_chip);
   m.field("RepeatData", k.repeat);

@@ -96,9 +96,10 @@ std::int64_t card_power(const PowerState& s, const Value& kind_arg, const Value&
 
 void load_newtexaspower(ModuleBuilder& m) {
   auto s = std::make_shared<PowerState>();
-  // The table never changes: built once for the process.
-  static const TablePtr kCardPower = build_card_power();
-  s->card_power = kCardPower;
+  // The table never changes: built once for the process and never
+  // destroyed, so a load at exit still finds it.
+  static const auto* kCardPower = new TablePtr(build_card_power());
+  s->card_power = *kCardPower;
   Host* host = &m.host();
 
   m.prefix("NewTexasPower_");

@@ -129,8 +129,7 @@ struct Shipped {
   Table images = build_images();
   Table portraits = build_portraits();
 };
-// Never destroyed, so a load that outlives the process's static objects
-// still reads them.
+// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
   static const Shipped* s = new Shipped;
   return *s;

@@ -501,9 +501,11 @@ SlotTables build_tables() {
 }  // namespace
 
 void load_slot(ModuleBuilder& m) {
-  // The tables never change: built once for the process.
-  static const auto kTables = std::make_shared<const SlotTables>(build_tables());
-  auto tables = kTables;
+  // The tables never change: built once for the process and never destroyed, so
+  // a load at exit still finds them.
+  static const auto* kTables =
+      new std::shared_ptr<const SlotTables>(std::make_shared<const SlotTables>(build_tables()));
+  auto tables = *kTables;
   m.prefix("Slot_");
   m.object("Slot");
 

@@ -904,7 +904,7 @@ std::unique_ptr<const Tables> build_tables() {
 }
 
 struct State {
-  const Tables* tables;  // null after release
+  const Tables* tables = nullptr;  // null after release
 };
 
 // An operation over the data tables: F(tables, args...) with tables null
@@ -1319,9 +1319,8 @@ constexpr std::string_view kWithdrawnOnRelease[] = {"TexasTable_GetDlgInfo", "Te
 
 void load_texastable(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  // The tables never change: built once for the process and never
-  // destroyed, so a load that outlives the process's static objects still
-  // reads them.
+  // The tables never change: built once for the process and never destroyed, so
+  // a load at exit still finds them.
   static const Tables* kTables = build_tables().release();
   s->tables = kTables;
   Host* host = &m.host();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "frame/bytes.hpp"
 #include "support.hpp"
 
 namespace hall::test {
@@ -202,11 +203,29 @@ TEST(Table, AFieldListIsSetInTurn) {
   EXPECT_TRUE(longer.lookup("x").is_nil());
 }
 
+// Runs of every length up to 40 bytes are equal only when every byte is:
+// one differing byte anywhere, the words read overlapping included, makes
+// them differ.
+TEST(Bytes, RunsAreEqualOnlyWhenEveryByteIs) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::string a(n, 'a');
+    for (std::size_t i = 0; i < n; ++i) a[i] = static_cast<char>('a' + i % 26);
+    const std::string b = a;
+    ASSERT_TRUE(bytes::same(a.data(), b.data(), n)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string c = a;
+      c[at] = '#';
+      ASSERT_FALSE(bytes::same(a.data(), c.data(), n)) << n << " " << at;
+    }
+  }
+}
+
 // Names of every length class, in a record small enough to be scanned, one
-// with an index, and one whose index is stale: each is found, and a name
-// that differs from one in any single byte is not.
+// with an index, and one whose index is stale: each is found, and in the
+// scanned and stale tables a name that differs from one in any single byte
+// is not (in an indexed table such a name mostly hashes elsewhere).
 TEST(Table, FieldNamesAreFoundByEveryByte) {
-  const std::size_t lengths[] = {1, 3, 4, 7, 8, 9, 16, 17, 31, 32, 33, 47, 48, 70};
+  const std::size_t lengths[] = {0, 1, 3, 4, 7, 8, 9, 16, 17, 31, 32, 33, 47, 48, 70};
   auto name = [](std::size_t length, std::size_t which) {
     std::string s(length, 'a');
     for (std::size_t i = 0; i < length; ++i) s[i] = static_cast<char>('a' + (i * 7 + which) % 26);
@@ -223,10 +242,11 @@ TEST(Table, FieldNamesAreFoundByEveryByte) {
         if (!in_order) std::reverse(order.begin(), order.end());  // a key before the end leaves the index stale
         Table t;
         for (const std::string& n : order) t.set(std::string_view(n), static_cast<std::int64_t>(n.size()));
+        const Value indexed = Table::share(t);
         for (const std::string& n : names) {
           const Value want = static_cast<std::int64_t>(n.size());
           ASSERT_EQ(t.lookup(std::string_view(n)), want) << fields << " " << n;
-          ASSERT_EQ(Value(Table::share(t)).lookup(std::string_view(n)), want) << fields << " " << n;
+          ASSERT_EQ(indexed.lookup(std::string_view(n)), want) << fields << " " << n;
           for (std::size_t at = 0; at < n.size(); ++at) {
             std::string other = n;
             other[at] = '#';

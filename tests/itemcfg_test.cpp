@@ -34,10 +34,12 @@ TEST(ItemCfg, FieldsOfRowsAndOfTheDefaultRow) {
       {1713, "desc", "STR_WUPINGNAME_XINREN_QIANDAO_BOX6"},
       {1714, "icon", kDefaultIcon},
       {36.0, "value", 1000000},  // a whole real finds the row
+      {591013.0, "mtt", true},
       {36.5, "icon", kDefaultIcon},
       {"36", "value", {}},  // a text id is no row id
       {true, "icon", kDefaultIcon},
       {-1, "icon", kDefaultIcon},
+      {-2048, "icon", kDefaultIcon},
       {0, "icon", kDefaultIcon},
       {2047, "icon", kDefaultIcon},
       {2048, "icon", kDefaultIcon},
