@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -570,20 +571,32 @@ long resident_kib() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The process's first load and release of the catalogue, in ns (0 until
+// it ran): it also builds the tables modules keep for the process.
+double g_first_load_ns = 0;
+
+void load_and_release(std::ostringstream& sink, long* peak) {
+  Host host;
+  host.platform().send_output_to(sink);
+  host.load_all();
+  *peak = std::max(*peak, resident_kib());
+  for (const ModuleInfo& m : catalogue()) host.release(m.path);
+  sink.str("");
+}
+
 // Runs first (before anything else loads), so its resident size is that of
-// the process with one catalogue loaded.
+// the process with one catalogue loaded, and its first round is the
+// process's first load, timed once apart from the repeated ones.
 void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
   long before = resident_kib();
   long peak = 0;
   std::ostringstream sink;
-  for (auto _ : state) {
-    Host host;
-    host.platform().send_output_to(sink);
-    host.load_all();
-    peak = std::max(peak, resident_kib());
-    for (const ModuleInfo& m : catalogue()) host.release(m.path);
-    sink.str("");
+  if (g_first_load_ns == 0) {
+    const auto start = std::chrono::steady_clock::now();
+    load_and_release(sink, &peak);
+    g_first_load_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   }
+  for (auto _ : state) load_and_release(sink, &peak);
   state.counters["modules"] = static_cast<double>(catalogue().size());
   state.counters["rss_kib_loaded"] = static_cast<double>(peak);
   state.counters["rss_kib_growth"] = static_cast<double>(peak - before);
@@ -690,7 +703,11 @@ int main(int argc, char** argv) {
                 a, a / b, c / a);
   double d = get("BM_d_LoadAndReleaseCatalogue");
   auto rss = rec.rss_kib.find("BM_d_LoadAndReleaseCatalogue");
-  if (d > 0) std::printf("goal: load and release of the catalogue < 10 ms: %.3f ms %s\n", d / 1e6, verdict(d < 1e7));
+  if (g_first_load_ns > 0)
+    std::printf("goal: first load and release of the catalogue in the process < 10 ms: %.3f ms %s\n",
+                g_first_load_ns / 1e6, verdict(g_first_load_ns < 1e7));
+  if (d > 0)
+    std::printf("goal: load and release of the catalogue again < 10 ms: %.3f ms %s\n", d / 1e6, verdict(d < 1e7));
   if (rss != rec.rss_kib.end())
     std::printf("goal: resident memory with everything loaded < 16 MB: %.1f MB %s\n", rss->second / 1024.0,
                 verdict(rss->second < 16 * 1024));

@@ -66,14 +66,14 @@ constexpr ResultBackground kResultBackgrounds[] = {
 static_assert(std::size(kResultBackgrounds) == std::size(profession::kFamilies));
 
 Table build_equip_results() {
-  Table t{{"EffTime", kEffTime}, {"mask", kMask}};
+  Table::Entries e{{"EffTime", kEffTime}, {"mask", kMask}};
   for (const ResultBackground& b : kResultBackgrounds)
     for (std::int64_t lev = 0; lev <= profession::kLastTierGrade; ++lev) {
       std::int64_t key = profession::make_profession(b.family, lev) * 10;
-      t.set(key + kMale, b.male);
-      t.set(key + kFemale, b.female);
+      e.emplace_back(key + kMale, b.male);
+      e.emplace_back(key + kFemale, b.female);
     }
-  return t;
+  return Table::from_entries(std::move(e));
 }
 
 // -------------------------------------------------- tip screens (TipData)

@@ -53,15 +53,15 @@ std::string key_of(std::int64_t a, std::int64_t b, bool suited) {
 // One kind's table from the grid, keeping the keys whose ranks both reach
 // lowest.
 TablePtr kind_table(std::int64_t lowest) {
-  Table t;
+  Table::Entries e;
   for (int row = 0; row < 13; ++row) {
     for (int col = 0; col < 13; ++col) {
       std::int64_t a = kAce - row, b = kAce - col;
       if (a < lowest || b < lowest) continue;
-      t.set(Value(key_of(a, b, row < col)), kGrid[row][col]);
+      e.emplace_back(Value(key_of(a, b, row < col)), kGrid[row][col]);
     }
   }
-  return Table::share(std::move(t));
+  return Table::share(Table::from_entries(std::move(e)));
 }
 
 TablePtr build_card_power() {
