@@ -20,7 +20,8 @@
 // - module() and the records of modules() stay valid until that module is
 //   loaded again or the host is destroyed; registry() and platform() live as
 //   long as the host.
-// - One thread uses a host at a time; separate hosts share no mutable state.
+// - One thread uses a host at a time; separate hosts share no mutable state
+//   (the constant tables modules keep for the process are read-only).
 #pragma once
 
 #include <memory>
