@@ -3,8 +3,10 @@
 // as JSON. Run per module (fresh host), then once more with the whole
 // catalogue loaded; each module is also released and walked again.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <sstream>
 
 #include "frame/catalogue.hpp"
 #include "support.hpp"
@@ -129,6 +131,29 @@ TEST(RobustnessAll, WholeCatalogueLoadedTogether) {
   }
   EXPECT_FALSE(ops.empty());
   hammer(h.host, ops, args);
+}
+
+// Exit-time code may make a host and load modules after the process's
+// static objects are gone. The handler is registered before anything loads,
+// so it runs after every static that a load built is destroyed; a sanitizer
+// build reports any read of one. It acts only in the process of the test
+// below.
+bool g_load_at_exit = false;
+void load_at_exit() {
+  if (!g_load_at_exit) return;
+  std::ostringstream sink;
+  Host host;
+  host.platform().send_output_to(sink);
+  host.load_all();
+  for (const ModuleInfo& m : catalogue()) host.release(m.path);
+}
+const bool g_load_at_exit_registered = std::atexit(load_at_exit) == 0;
+
+TEST(RobustnessAll, ModulesStillLoadAtExit) {
+  ASSERT_TRUE(g_load_at_exit_registered);
+  TestHost h;
+  h.host.load_all();  // builds what modules keep for the process
+  g_load_at_exit = true;
 }
 
 }  // namespace
