@@ -30,10 +30,13 @@ inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
   return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
 }
 
-// Equality of two runs of n bytes: up to 32 bytes in at most four words,
-// the last ones read overlapping, without a branch between them.
+// Runs up to this long are compared inline, without a call.
+constexpr std::size_t kInlineSame = 32;
+
+// Equality of two runs of n bytes: up to kInlineSame bytes in at most four
+// words, the last ones read overlapping, without a branch between them.
 inline bool same(const char* x, const char* y, std::size_t n) noexcept {
-  if (n > 32) return std::memcmp(x, y, n) == 0;
+  if (n > kInlineSame) return std::memcmp(x, y, n) == 0;
   if (n > 16)
     return ((load8(x) ^ load8(y)) | (load8(x + 8) ^ load8(y + 8)) | (load8(x + n - 16) ^ load8(y + n - 16)) |
             (load8(x + n - 8) ^ load8(y + n - 8))) == 0;

@@ -265,11 +265,14 @@ template <class K>
   return lo < entries_.size() && key.match(entries_[lo].first) ? lo : kNone;
 }
 
+// The value at a position that position() answered, or nil for kNone.
+inline const Value& Table::value_at(std::size_t p) const noexcept { return p == kNone ? kNoValue : entries_[p].second; }
+
 inline const Value& Table::find_text(std::string_view field) const noexcept {
-  // A record of a few fields is scanned here, for names up to 32 bytes
+  // A record of a few fields is scanned here, for names compared inline
   // (compared without a call); the rest goes out of line, so this path
   // saves no registers.
-  if (index_.empty() && entries_.size() <= kScan && field.size() <= 32) {
+  if (index_.empty() && entries_.size() <= kScan && field.size() <= bytes::kInlineSame) {
     const TextProbe probe{field};
     for (const Entry& e : entries_)
       if (probe.match(e.first)) return e.second;
@@ -278,17 +281,15 @@ inline const Value& Table::find_text(std::string_view field) const noexcept {
   return find_text_probed(field);
 }
 
-// The hashed probe for names up to 32 bytes makes no call; other names and
+// The hashed probe for names compared inline makes no call; other names and
 // unindexed tables take the general path.
 [[gnu::noinline]] const Value& Table::find_text_probed(std::string_view field) const noexcept {
-  if (index_.empty() || field.size() > 32) return find_text_general(field);
-  const std::size_t p = position(TextProbe{field});
-  return p == kNone ? kNoValue : entries_[p].second;
+  if (index_.empty() || field.size() > bytes::kInlineSame) return find_text_general(field);
+  return value_at(position(TextProbe{field}));
 }
 
 [[gnu::noinline]] const Value& Table::find_text_general(std::string_view field) const noexcept {
-  const std::size_t p = position(TextProbe{field});
-  return p == kNone ? kNoValue : entries_[p].second;
+  return value_at(position(TextProbe{field}));
 }
 
 inline const Value& Table::find_int(std::int64_t index) const noexcept {
@@ -301,8 +302,7 @@ inline const Value& Table::find_int(std::int64_t index) const noexcept {
 // Kept out of line, so the offset path above stays a leaf with no registers
 // to save.
 [[gnu::noinline]] const Value& Table::find_int_probed(std::int64_t index) const noexcept {
-  const std::size_t p = position(IntProbe{index});
-  return p == kNone ? kNoValue : entries_[p].second;
+  return value_at(position(IntProbe{index}));
 }
 
 // Whole keys and texts take their own paths, texts through a call, so that
@@ -320,8 +320,7 @@ const Value& Table::lookup(const Value& key) const noexcept {
 [[gnu::noinline]] const Value& Table::find_other(const Value& key) const noexcept {
   const KeyView k = view(key);
   if (k.rank < 0) return kNoValue;
-  const std::size_t p = position(ViewProbe{k});
-  return p == kNone ? kNoValue : entries_[p].second;
+  return value_at(position(ViewProbe{k}));
 }
 
 const Value& Table::lookup(std::int64_t index) const noexcept { return find_int(index); }

@@ -130,7 +130,7 @@ class Table {
   // table is larger than a few entries, else by a scan.
   struct Slot {
     std::uint32_t pos1 = 0;  // position + 1; 0 for an empty slot
-    std::uint32_t tag = 0;   // the low bits of the key's hash
+    std::uint32_t tag = 0;   // the high bits of the key's hash
   };
   static constexpr std::size_t kScan = 8;
   static constexpr std::size_t kSmallRecord = 16;  // sorted in place when built from a field list
@@ -145,6 +145,7 @@ class Table {
   const Value& find_text_probed(std::string_view field) const noexcept;
   const Value& find_text_general(std::string_view field) const noexcept;
   const Value& find_other(const Value& key) const noexcept;
+  const Value& value_at(std::size_t p) const noexcept;
   void reindex();
   void recount() noexcept;
   void extend_run() noexcept;
