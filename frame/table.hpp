@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,17 @@ class Table {
 // function-local static), never per load or per call: each call keeps a
 // new copy. Operations in t stay shared as they are.
 Value constant_table(const Table& t);
+
+// What build() answers, made on the first call and kept for the process:
+// never destroyed, so a module loaded from exit-time code still finds it.
+// Each lambda given keeps its own, made once even when threads race. For a
+// module's constant data, built once instead of at each load.
+template <class Build>
+const auto& kept_for_process(Build build) {
+  static_assert(std::is_class_v<Build>, "a lambda: plain functions of one type would share what is kept");
+  static const auto* kept = new auto(build());
+  return *kept;
+}
 
 // Builds a list from 1 from the values given.
 TablePtr list_from_1(std::initializer_list<Value> values);

@@ -323,14 +323,13 @@ Value change_time(Host& host) {
 void load_18changegoal(ModuleBuilder& m) {
   m.object("ChangeGoal");
   // The tables are constant: built once for the process and answered by
-  // reference; never destroyed, so a load at exit still finds them.
-  static const auto* kTables = new std::shared_ptr<const Tables>([] {
+  // reference.
+  auto t = kept_for_process([] {
     Tables b = build();
     for (Value* v : {&b.data, &b.show, &b.big, &b.other})
       if (const Table* table = v->table()) *v = constant_table(*table);
     return std::make_shared<const Tables>(std::move(b));
-  }());
-  auto t = *kTables;
+  });
   Host* host = &m.host();
 
   // The object's short names differ from the entry points' names.

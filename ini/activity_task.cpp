@@ -410,10 +410,8 @@ bool is_have_task(const Lists& l, optional<int64_t> type, optional<int64_t> id) 
 }  // namespace
 
 void load_activity_task(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kLists = new std::shared_ptr<const Lists>(std::make_shared<const Lists>(build_lists()));
-  auto l = *kLists;
+  // The tables never change: built once for the process (kept_for_process).
+  auto l = kept_for_process([] { return std::make_shared<const Lists>(build_lists()); });
   m.prefix("activity_task_");
   m.object("ActivityTask");
   activity_task::publish_rewards(m);

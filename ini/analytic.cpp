@@ -320,10 +320,8 @@ Table build_catalogue() {
 }  // namespace
 
 void load_analytic(ModuleBuilder& m) {
-  // Built once for the process and never changed, the release included;
-  // never destroyed, so a load at exit still finds them.
-  static const auto* kCatalogue = new TablePtr(Table::share(build_catalogue()));
-  auto catalogue = *kCatalogue;
+  // Built once for the process and never changed, the release included.
+  auto catalogue = kept_for_process([] { return Table::share(build_catalogue()); });
 
   Host* host = &m.host();
   m.prefix("Analytics_Cfg_");

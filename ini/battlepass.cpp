@@ -184,10 +184,8 @@ Value vip_info(const Tables& t, const Value& tier, const Value& field) {
 }  // namespace
 
 void load_battlepass(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kTables = new std::shared_ptr<const Tables>(std::make_shared<const Tables>(build()));
-  auto t = *kTables;
+  // The tables never change: built once for the process (kept_for_process).
+  auto t = kept_for_process([] { return std::make_shared<const Tables>(build()); });
   m.prefix("BattlePass_");
   m.object("BattlePass");
 

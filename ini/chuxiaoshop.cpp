@@ -96,10 +96,8 @@ Value packs() {
 }  // namespace
 
 void load_chuxiaoshop(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kPacks = new Value(packs());
-  auto info = std::make_shared<Value>(*kPacks);
+  // The tables never change: built once for the process (kept_for_process).
+  auto info = std::make_shared<Value>(kept_for_process([] { return packs(); }));
   Host* host = &m.host();
   m.prefix("ChuXiaoShop_");
   m.object("ChuXiaoShop");

@@ -247,10 +247,8 @@ Value scattered(std::optional<std::string_view> key) {
 }  // namespace
 
 void load_globalpoint(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kState = new std::shared_ptr<const State>(build());
-  std::shared_ptr<const State> s = *kState;
+  // The tables never change: built once for the process (kept_for_process).
+  std::shared_ptr<const State> s = kept_for_process([] { return build(); });
   m.prefix("GlobalPoint_");
   m.object("GlobalPoint");
 

@@ -497,10 +497,8 @@ struct Shipped {
   Value rankings = ranking_list(), rank_info = ranking_info(), opening = open_conditions();
   Value skills = skill_types(), names = combinations(), slots = select_slots(), tips = tips_info();
 };
-// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
-  static const Shipped* s = new Shipped;
-  return *s;
+  return kept_for_process([] { return Shipped(); });
 }
 
 struct State {

@@ -205,10 +205,8 @@ struct Shipped {
   Table tips = build_tips();
   Table track = build_track_config();
 };
-// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
-  static const Shipped* s = new Shipped;
-  return *s;
+  return kept_for_process([] { return Shipped(); });
 }
 
 struct State {

@@ -113,8 +113,7 @@ std::string multiplier_text(double x) {
 void load_mines(ModuleBuilder& m) {
   m.object("mines");
 
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
+  // The tables never change: built once for the process (kept_for_process).
   struct Shipped {
     Value money_type = Table{{"GOLD", kGold}, {"EMONEY", kEMoney}};
     Value bet_chip = rate_rows(kBetChip);
@@ -125,7 +124,7 @@ void load_mines(ModuleBuilder& m) {
     }();
     Value rates = bet_rate();
   };
-  static const Shipped& k = *new Shipped;
+  const Shipped& k = kept_for_process([] { return Shipped(); });
   m.field("MONEY_TYPE", k.money_type);
   m.field("BetChip", k.bet_chip);
   m.field("RepeatData", k.repeat);

@@ -96,10 +96,8 @@ std::int64_t card_power(const PowerState& s, const Value& kind_arg, const Value&
 
 void load_newtexaspower(ModuleBuilder& m) {
   auto s = std::make_shared<PowerState>();
-  // The table never changes: built once for the process and never
-  // destroyed, so a load at exit still finds it.
-  static const auto* kCardPower = new TablePtr(build_card_power());
-  s->card_power = *kCardPower;
+  // The table never changes: built once for the process (kept_for_process).
+  s->card_power = kept_for_process([] { return build_card_power(); });
   Host* host = &m.host();
 
   m.prefix("NewTexasPower_");

@@ -129,10 +129,8 @@ struct Shipped {
   Table images = build_images();
   Table portraits = build_portraits();
 };
-// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
-  static const Shipped* s = new Shipped;
-  return *s;
+  return kept_for_process([] { return Shipped(); });
 }
 
 struct Data {

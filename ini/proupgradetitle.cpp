@@ -234,11 +234,10 @@ Value or_default(Value v, const Value& fallback) { return v.is_nil() ? fallback 
 }  // namespace
 
 void load_proupgradetitle(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them. Each load holds them until its release, and
-  // null after it.
-  static const auto* kData = new std::shared_ptr<const Data>(std::make_shared<const Data>(build()));
-  auto data = std::make_shared<std::shared_ptr<const Data>>(*kData);
+  // The tables never change: built once for the process (kept_for_process).
+  // Each load holds them until its release, and null after it.
+  auto data = std::make_shared<std::shared_ptr<const Data>>(
+      kept_for_process([] { return std::make_shared<const Data>(build()); }));
   m.prefix("ProUpgradeTitle_");
   m.object("ProUpgradeTitle");
 

@@ -254,10 +254,8 @@ struct Shipped {
   Value multi_floor = multi_floor_preview();
   Value luck = list_from_1({prize_page("1", 0, 0, kLuckPrizes).share()});
 };
-// Never destroyed, so a load at exit still finds them.
 const Shipped& shipped() {
-  static const Shipped* s = new Shipped;
-  return *s;
+  return kept_for_process([] { return Shipped(); });
 }
 
 struct Pages {

@@ -501,11 +501,8 @@ SlotTables build_tables() {
 }  // namespace
 
 void load_slot(ModuleBuilder& m) {
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kTables =
-      new std::shared_ptr<const SlotTables>(std::make_shared<const SlotTables>(build_tables()));
-  auto tables = *kTables;
+  // The tables never change: built once for the process (kept_for_process).
+  auto tables = kept_for_process([] { return std::make_shared<const SlotTables>(build_tables()); });
   m.prefix("Slot_");
   m.object("Slot");
 

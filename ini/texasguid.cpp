@@ -183,10 +183,8 @@ Value player_field_default(const Value& field) {
 
 void load_texasguid(ModuleBuilder& m) {
   auto g = std::make_shared<Guide>();
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const auto* kSteps = new TablePtr(build_steps());
-  g->steps = *kSteps;
+  // The tables never change: built once for the process (kept_for_process).
+  g->steps = kept_for_process([] { return build_steps(); });
   m.prefix("TexasGuid_");
   m.object("TexasGuid");
 

@@ -1319,10 +1319,8 @@ constexpr std::string_view kWithdrawnOnRelease[] = {"TexasTable_GetDlgInfo", "Te
 
 void load_texastable(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  // The tables never change: built once for the process and never destroyed, so
-  // a load at exit still finds them.
-  static const Tables* kTables = build_tables().release();
-  s->tables = kTables;
+  // The tables never change: built once for the process (kept_for_process).
+  s->tables = kept_for_process([] { return build_tables(); }).get();
   Host* host = &m.host();
   m.prefix("TexasTable_");
   m.object("TexasTable");

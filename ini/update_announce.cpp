@@ -33,13 +33,13 @@ void load_update_announce(ModuleBuilder& m) {
   std::weak_ptr<Store> weak = store;  // the store's own operations must not own it
 
   // The announcement list is constant: built once and answered by
-  // reference; never destroyed, so a load at exit still finds it.
-  static const Value* kAnnounce = new Value([] {
+  // reference.
+  const Value& announce_list = kept_for_process([] {
     Table announce;
     announce.push(Table{{"title", "STR_UPDATE_ANNOUNCE_TITLE1"}, {"contentfile", "ini/update_announce"}});
     return constant_table(announce);
-  }());
-  store->props.set("announce", *kAnnounce);
+  });
+  store->props.set("announce", announce_list);
   store->props.set("GetTableLen", bind([weak](const Value& name) -> std::int64_t {
                      auto s = weak.lock();
                      if (!s) return 0;
