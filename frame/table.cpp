@@ -405,11 +405,26 @@ void Table::index_insert(std::size_t pos, std::uint64_t h) {
   index_[i] = Slot{static_cast<std::uint32_t>(pos + 1), static_cast<std::uint32_t>(h >> 32)};
 }
 
+// The key as stored: a whole real in range becomes its integer.
+static Value stored_key(const Value& k, const KeyView& kv) { return kv.is_int && k.kind() == Kind::Real ? Value(kv.i) : k; }
+
 void Table::set(const Value& k, Value v) {
   const KeyView kv = view(k);
   if (kv.rank < 0) return;
-  const ViewProbe probe{kv};
-  const std::size_t found = position(probe);
+  // A key after the last one is new: appended without a probe. Tables are
+  // mostly built this way, in key order.
+  if (entries_.empty() || less(view(entries_.back().first), kv)) {
+    if (v.is_nil()) return;
+    // Hashed before the entries move: k (and so kv) may view one of them.
+    const std::uint64_t h = stale_ || entries_.size() + 1 <= kScan ? 0 : key_hash(kv);
+    entries_.emplace_back(stored_key(k, kv), std::move(v));
+    // An entry appended to the leading run of whole keys extends it.
+    if (run_ == 0) recount();
+    else if (run_ + 1 == entries_.size()) extend_run();
+    index_insert(entries_.size() - 1, h);
+    return;
+  }
+  const std::size_t found = position(ViewProbe{kv});
   if (found != kNone) {
     if (v.is_nil()) {
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
@@ -421,27 +436,20 @@ void Table::set(const Value& k, Value v) {
     return;
   }
   if (v.is_nil()) return;
-  // The key as stored: a whole real in range becomes its integer. Copied
-  // before the entries move, as k may be one of them.
-  Value key = (kv.is_int && k.kind() == Kind::Real) ? Value(kv.i) : k;
-  std::size_t at = entries_.size();
-  if (!entries_.empty() && !less(view(entries_.back().first), kv)) {
-    std::size_t lo = 0, hi = entries_.size();
-    while (lo < hi) {
-      const std::size_t mid = lo + (hi - lo) / 2;
-      if (less(view(entries_[mid].first), kv)) lo = mid + 1;
-      else hi = mid;
-    }
-    at = lo;
+  std::size_t lo = 0, hi = entries_.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (less(view(entries_[mid].first), kv)) lo = mid + 1;
+    else hi = mid;
   }
-  // Hashed before the entries move: k (and so kv) may view one of them.
-  const std::uint64_t h = stale_ || entries_.size() + 1 <= kScan ? 0 : probe.hash();
-  entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(v));
-  // An entry appended to the leading run of whole keys extends it; one put
-  // before its end (only at the front, keys being sorted) starts it afresh.
-  if (at < run_ || run_ == 0) recount();
-  else if (at == run_) extend_run();
-  index_insert(at, h);
+  // Copied before the entries move, as k may be one of them.
+  Value key = stored_key(k, kv);
+  entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(lo), std::move(key), std::move(v));
+  // One put before the end of the leading run of whole keys (only at the
+  // front, keys being sorted) starts it afresh.
+  if (lo < run_ || run_ == 0) recount();
+  else if (lo == run_) extend_run();
+  index_insert(lo, 0);  // in the middle: the index goes stale, no hash needed
 }
 
 std::int64_t Table::length() const {

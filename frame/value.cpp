@@ -36,9 +36,12 @@ Value whole_or_real(double d) noexcept {
   return d;
 }
 
+static_assert(sizeof(Value) == 24, "flags and inline text in one word, the payload in two");
+
 Value::Value(TablePtr t) noexcept {
   if (t) {
     kind_ = Kind::Table;
+    owns_ = true;
     new (&t_) TablePtr(std::move(t));
   }
 }
@@ -47,40 +50,57 @@ Value::Value(Table t) : Value(Table::share(std::move(t))) {}
 
 TablePtr Value::table_ptr() const noexcept {
   if (!is_table()) return nullptr;
-  return by_ref_ ? TablePtr(TablePtr(), r_.table) : t_;
+  return owns_ ? t_ : TablePtr(TablePtr(), r_.table);
 }
 
 Value::Value(OpPtr op) noexcept {
   if (op) {
     kind_ = Kind::Op;
+    owns_ = true;
     new (&o_) OpPtr(std::move(op));
   }
 }
 
 void Value::destroy() noexcept {
   switch (kind_) {
-    case Kind::Text: s_.~basic_string(); break;
+    case Kind::Text: delete[] v_.data(); break;
     case Kind::Table: t_.~TablePtr(); break;
     case Kind::Op: o_.~OpPtr(); break;
     default: break;
   }
 }
 
+void Value::own_text(std::string_view s) {
+  char* p = new char[s.size()];
+  std::memcpy(p, s.data(), s.size());
+  new (&v_) std::string_view(p, s.size());
+  owns_ = true;
+}
+
 void Value::copy_from(const Value& o) {
+  kind_ = o.kind_;
   switch (o.kind_) {
-    case Kind::Text: new (&s_) std::string(o.s_); break;
-    case Kind::Table: new (&t_) TablePtr(o.t_); break;
-    case Kind::Op: new (&o_) OpPtr(o.o_); break;
+    case Kind::Text: own_text(o.v_); break;
+    case Kind::Table: new (&t_) TablePtr(o.t_); owns_ = true; break;
+    case Kind::Op: new (&o_) OpPtr(o.o_); owns_ = true; break;
     default: i_ = o.i_; break;
   }
 }
 
+// A text with a buffer, moved from, is left empty; a table or an operation
+// is left null.
 void Value::move_from(Value&& o) noexcept {
+  kind_ = o.kind_;
+  owns_ = true;
   switch (o.kind_) {
-    case Kind::Text: new (&s_) std::string(std::move(o.s_)); break;
+    case Kind::Text:
+      new (&v_) std::string_view(o.v_);
+      o.owns_ = false;
+      o.v_ = std::string_view();
+      break;
     case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
     case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
-    default: i_ = o.i_; break;
+    default: owns_ = false; i_ = o.i_; break;
   }
 }
 

@@ -129,10 +129,19 @@ class Value {
       i_ = n.i_;
     }
   }
-  Value(const char* s) : Value(std::string(s ? s : "")) {}
-  Value(std::string s) noexcept : kind_(Kind::Text) { new (&s_) std::string(std::move(s)); }
-  Value(std::string_view s) : Value(std::string(s)) {}
-  Value(StaticText t) noexcept : kind_(Kind::Text), by_ref_(true) { new (&v_) std::string_view(t.text); }
+  // An owned text: up to kInlineText bytes are held in the value itself,
+  // longer ones in a buffer of their own.
+  Value(const char* s) : Value(std::string_view(s ? s : "")) {}
+  Value(const std::string& s) : Value(std::string_view(s)) {}
+  Value(std::string_view s) : kind_(Kind::Text) {
+    if (s.size() <= kInlineText) {
+      small_ = static_cast<std::uint8_t>(s.size() + 1);
+      if (!s.empty()) std::memcpy(inline_text(), s.data(), s.size());
+    } else {
+      own_text(s);
+    }
+  }
+  Value(StaticText t) noexcept : kind_(Kind::Text) { new (&v_) std::string_view(t.text); }
   // A text held by reference (see StaticText).
   static Value static_text(std::string_view s) noexcept { return Value(StaticText{s}); }
   Value(TablePtr t) noexcept;
@@ -142,7 +151,6 @@ class Value {
   static Value static_table(const Table& t) noexcept {
     Value v;
     v.kind_ = Kind::Table;
-    v.by_ref_ = true;
     new (&v.r_) Ref{&t, 0};
     return v;
   }
@@ -152,23 +160,13 @@ class Value {
     if (o) *this = Value(std::move(*o));
   }
 
-  Value(const Value& o) : kind_(o.kind_), by_ref_(o.by_ref_) {
-    if (kind_ < Kind::Text) {
-      i_ = o.i_;
-    } else if (by_ref_) {
-      copy_view(o);
-    } else {
-      copy_from(o);
-    }
+  Value(const Value& o) {
+    if (!o.owns_) copy_words(o);
+    else copy_from(o);
   }
-  Value(Value&& o) noexcept : kind_(o.kind_), by_ref_(o.by_ref_) {
-    if (kind_ < Kind::Text) {
-      i_ = o.i_;
-    } else if (by_ref_) {
-      copy_view(o);
-    } else {
-      move_from(std::move(o));
-    }
+  Value(Value&& o) noexcept {
+    if (!o.owns_) copy_words(o);
+    else move_from(std::move(o));
   }
   Value& operator=(const Value& o) {
     if (this != &o) {
@@ -180,20 +178,13 @@ class Value {
   Value& operator=(Value&& o) noexcept {
     if (this != &o) {
       reset();
-      kind_ = o.kind_;
-      by_ref_ = o.by_ref_;
-      if (kind_ < Kind::Text) {
-        i_ = o.i_;
-      } else if (by_ref_) {
-        copy_view(o);
-      } else {
-        move_from(std::move(o));
-      }
+      if (!o.owns_) copy_words(o);
+      else move_from(std::move(o));
     }
     return *this;
   }
   ~Value() {
-    if (kind_ >= Kind::Text && !by_ref_) destroy();
+    if (owns_) destroy();
   }
 
   Kind kind() const noexcept { return kind_; }
@@ -234,14 +225,14 @@ class Value {
   // The text's bytes, or nothing when this is not a text. The view is valid
   // while this value lives unchanged; copy it to keep it.
   std::optional<std::string_view> text() const noexcept {
-    if (is_text()) return by_ref_ ? v_ : std::string_view(s_);
+    if (is_text()) return small_ ? std::string_view(inline_text(), small_ - 1u) : v_;
     return std::nullopt;
   }
   // The table, or null when this is not a table. Valid while this value lives
   // unchanged (a copy of the value, or table_ptr(), keeps the table).
   const Table* table() const noexcept {
     if (!is_table()) return nullptr;
-    return by_ref_ ? r_.table : t_.get();
+    return owns_ ? t_.get() : r_.table;
   }
   // A pointer sharing the table, null when this is not a table. A table held
   // by reference has no owner to count (use_count() 0); it lives as long as
@@ -275,25 +266,33 @@ class Value {
 
  private:
   void reset() noexcept {
-    if (kind_ >= Kind::Text && !by_ref_) destroy();
+    if (owns_) destroy();
     kind_ = Kind::Nil;
-    by_ref_ = false;
+    owns_ = false;
+    small_ = 0;
   }
-  // Out of line, so that copies, moves and destruction of numbers, booleans
-  // and texts held by reference stay small enough to be inlined everywhere.
+  // Out of line, so that copies, moves and destruction of numbers, booleans,
+  // inline texts and texts held by reference stay small enough to be inlined
+  // everywhere.
   void destroy() noexcept;
-  // Copies a text or table held by reference as two separate words. An
-  // answer is usually moved right after the operation wrote it one word at
-  // a time, and reading both words in one 16-byte load would wait for those
-  // stores to drain instead of taking them forwarded.
-  void copy_view(const Value& o) noexcept {
-    std::uint64_t w[2];
-    std::memcpy(w, &o.v_, sizeof w);
-    asm("" : "+r"(w[0]), "+r"(w[1]));
-    std::memcpy(&v_, w, sizeof w);
-  }
+  void own_text(std::string_view s);
   void copy_from(const Value& o);
   void move_from(Value&& o) noexcept;
+  // Copies a value that owns nothing as its three words. An answer is
+  // usually moved right after the operation wrote it one field at a time,
+  // and reading it in wider loads would wait for those stores to drain
+  // instead of taking them forwarded.
+  void copy_words(const Value& o) noexcept {
+    std::uint64_t w[3];
+    std::memcpy(w, &o, sizeof w);
+    asm("" : "+r"(w[0]), "+r"(w[1]), "+r"(w[2]));
+    std::memcpy(static_cast<void*>(this), w, sizeof w);
+  }
+  // An inline text starts in the first word, after the three flags, and
+  // runs on into the payload.
+  static constexpr std::size_t kInlineAt = 3;
+  char* inline_text() noexcept { return reinterpret_cast<char*>(this) + kInlineAt; }
+  const char* inline_text() const noexcept { return reinterpret_cast<const char*>(this) + kInlineAt; }
 
   struct Ref {
     const Table* table;
@@ -301,16 +300,21 @@ class Value {
   };
 
   Kind kind_ = Kind::Nil;
-  bool by_ref_ = false;  // a text held as v_, a table as r_
+  bool owns_ = false;       // holds a text buffer, a shared table or an operation
+  std::uint8_t small_ = 0;  // an inline text: its size + 1
+  char head_[5] = {};       // the first bytes of an inline text
   union {  // a boolean is held as the integer 0 or 1, so copies move whole words
     std::int64_t i_ = 0;
     double d_;
-    std::string s_;
-    std::string_view v_;
-    Ref r_;
+    std::string_view v_;  // a text held by reference, or its own buffer when owns_
+    Ref r_;               // a table held by reference
     TablePtr t_;
     OpPtr o_;
   };
+
+ public:
+  // The longest owned text held without a buffer of its own.
+  static constexpr std::size_t kInlineText = 5 + 16;
 };
 
 // Nil for the whole process: what reference lookups answer for a member

@@ -140,6 +140,50 @@ TEST(Value, StaticTextsReferToTheirStorage) {
   EXPECT_EQ(t.get("k"), Value(1));
 }
 
+// Owned texts of every length up to well past what a value holds in itself:
+// each keeps its bytes after its source is gone, through copies, moves and
+// assignments over texts of other lengths.
+TEST(Value, OwnedTextsOfEveryLengthKeepTheirBytes) {
+  auto bytes = [](std::size_t n, char c) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(c + i % 7));
+    return s;
+  };
+  const std::size_t longest = Value::kInlineText + 19;
+  for (std::size_t n = 0; n <= longest; ++n) {
+    const std::string want = bytes(n, 'a');
+    std::string source = want;
+    Value v(std::string_view{source});
+    source.assign(source.size(), '#');
+    ASSERT_EQ(v.text(), want) << n;
+    Value copy = v;
+    EXPECT_EQ(copy.text(), want) << n;
+    if (n > 0) {
+      EXPECT_NE(copy.text()->data(), v.text()->data()) << n;  // each owns its bytes
+    }
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved.text(), want) << n;
+    ASSERT_TRUE(copy.is_text()) << n;  // its own bytes or none, and usable again
+    copy = Value("again");
+    EXPECT_EQ(copy.text(), "again") << n;
+    for (std::size_t m : {std::size_t{0}, std::size_t{5}, Value::kInlineText, Value::kInlineText + 1, longest}) {
+      Value other(bytes(m, 'A'));
+      other = v;
+      EXPECT_EQ(other.text(), want) << n << " over " << m;
+      Value back(bytes(m, 'A'));
+      moved = back;
+      EXPECT_EQ(moved.text(), bytes(m, 'A')) << n << " then " << m;
+      moved = std::move(other);
+      EXPECT_EQ(moved.text(), want) << n << " moved over " << m;
+    }
+    const Value& self = moved;
+    moved = self;
+    EXPECT_EQ(moved.text(), want) << n;
+    EXPECT_EQ(moved, Value(want)) << n;
+    EXPECT_EQ(Value(want.c_str()), v) << n;
+  }
+}
+
 TEST(Table, ConstantTablesAreKeptAndHandedOutByAddress) {
   Value c;
   {
