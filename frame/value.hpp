@@ -278,15 +278,19 @@ class Value {
   void own_text(std::string_view s);
   void copy_from(const Value& o);
   void move_from(Value&& o) noexcept;
-  // Copies a value that owns nothing as its three words. An answer is
-  // usually moved right after the operation wrote it one field at a time,
-  // and reading it in wider loads would wait for those stores to drain
-  // instead of taking them forwarded.
+  // Copies a value that owns nothing field by field, the payload as two
+  // words. An answer is usually moved right after the operation wrote it one
+  // field at a time, and reading it in wider loads would wait for those
+  // stores to drain instead of taking them forwarded.
   void copy_words(const Value& o) noexcept {
-    std::uint64_t w[3];
-    std::memcpy(w, &o, sizeof w);
-    asm("" : "+r"(w[0]), "+r"(w[1]), "+r"(w[2]));
-    std::memcpy(static_cast<void*>(this), w, sizeof w);
+    kind_ = o.kind_;
+    owns_ = false;
+    small_ = o.small_;
+    std::memcpy(head_, o.head_, sizeof head_);
+    std::uint64_t w[2];
+    std::memcpy(w, &o.i_, sizeof w);
+    asm("" : "+r"(w[0]), "+r"(w[1]));
+    std::memcpy(static_cast<void*>(&i_), w, sizeof w);
   }
   // An inline text starts in the first word, after the three flags, and
   // runs on into the payload.
