@@ -10,6 +10,8 @@
 // Texts are owned, or held by reference when their storage outlives every
 // value made from them (StaticText: literals, constexpr rows, constant
 // tables); such a text is made, copied and handed out without allocating.
+// An owned text of up to kInlineText (21) bytes is held in the value itself
+// and allocates nothing either; a longer one has a buffer of its own.
 // Tables are shared, or held by reference when kept for the process
 // (constant_table); copies of those count nothing.
 //

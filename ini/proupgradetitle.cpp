@@ -190,17 +190,20 @@ void fill(Table& t, std::span<const Row> rows, Make make) {
 Data build() {
   Data d;
   fill<Span>(d.upgrade_effect, kUpgradeEffect, [](const Span& s, Profession) { return Value(s.name); });
+  // One offsets table, the same for every profession, shared by all of them.
+  const Value ani_info = Table{{"iconx", kIconX}, {"icony", kIconY}, {"pointx", kPointX}, {"pointy", kPointY}};
   for (const Family& f : kFamilies)
     for (std::int64_t lev = 0; lev <= kLastTierGrade; ++lev) {
       const Profession p = make_profession(f.sort, lev);
       const std::string n = std::to_string(art_number(lev));
       d.pro_upgrade_ani.set(p, "ProAdvanced_" + std::string(f.stem) + n);
       d.upgrade_ani.set(p, Table{{"icon", "ProAdvanced_x_" + std::string(f.icon_stem) + n}, {"point", grade_dots(lev)}});
-      d.ani_info.set(p, Table{{"iconx", kIconX}, {"icony", kIconY}, {"pointx", kPointX}, {"pointy", kPointY}});
+      d.ani_info.set(p, ani_info);
     }
   for (std::int64_t lev = kFirstTierGrade; lev <= kLastTierGrade; ++lev)
     d.pro_lev_ani.set(lev, "ProAdvanced_" + std::to_string(*tier_place(lev)) + "jie");
 
+  const Value title_offset = Table{{"iconx", kTitleIconX}, {"icony", kTitleIconY}};  // every title type's
   for (const Family& f : kFamilies) {
     Table panel;
     panel.set("num", kTitlesPerFamily);
@@ -208,7 +211,7 @@ Data build() {
       panel.set(i, f.panel[i]);  // index 0 is title rank 1
       std::int64_t title_type = make_profession(f.sort, i + 1);
       d.title_ani.set(title_type, f.name_icon[i]);
-      d.title_ani_offset.set(title_type, Table{{"iconx", kTitleIconX}, {"icony", kTitleIconY}});
+      d.title_ani_offset.set(title_type, title_offset);
     }
     d.pro_title_ani.set(f.sort, std::move(panel));
     d.title_top_ani.set(f.sort, f.heading);
