@@ -40,8 +40,7 @@ static_assert(sizeof(Value) == 24, "flags and inline text in one word, the paylo
 
 Value::Value(TablePtr t) noexcept {
   if (t) {
-    kind_ = Kind::Table;
-    owns_ = true;
+    head_ = make_head(Kind::Table, true);
     new (&t_) TablePtr(std::move(t));
   }
 }
@@ -50,19 +49,18 @@ Value::Value(Table t) : Value(Table::share(std::move(t))) {}
 
 TablePtr Value::table_ptr() const noexcept {
   if (!is_table()) return nullptr;
-  return owns_ ? t_ : TablePtr(TablePtr(), r_.table);
+  return owns() ? t_ : TablePtr(TablePtr(), r_.table);
 }
 
 Value::Value(OpPtr op) noexcept {
   if (op) {
-    kind_ = Kind::Op;
-    owns_ = true;
+    head_ = make_head(Kind::Op, true);
     new (&o_) OpPtr(std::move(op));
   }
 }
 
 void Value::destroy() noexcept {
-  switch (kind_) {
+  switch (kind()) {
     case Kind::Text: delete[] v_.data(); break;
     case Kind::Table: t_.~TablePtr(); break;
     case Kind::Op: o_.~OpPtr(); break;
@@ -74,33 +72,31 @@ void Value::own_text(std::string_view s) {
   char* p = new char[s.size()];
   std::memcpy(p, s.data(), s.size());
   new (&v_) std::string_view(p, s.size());
-  owns_ = true;
 }
 
 void Value::copy_from(const Value& o) {
-  kind_ = o.kind_;
-  switch (o.kind_) {
+  switch (o.kind()) {
     case Kind::Text: own_text(o.v_); break;
-    case Kind::Table: new (&t_) TablePtr(o.t_); owns_ = true; break;
-    case Kind::Op: new (&o_) OpPtr(o.o_); owns_ = true; break;
+    case Kind::Table: new (&t_) TablePtr(o.t_); break;
+    case Kind::Op: new (&o_) OpPtr(o.o_); break;
     default: i_ = o.i_; break;
   }
+  head_ = o.head_;
 }
 
 // A text with a buffer, moved from, is left empty; a table or an operation
 // is left null.
 void Value::move_from(Value&& o) noexcept {
-  kind_ = o.kind_;
-  owns_ = true;
-  switch (o.kind_) {
+  head_ = o.head_;
+  switch (kind()) {
     case Kind::Text:
       new (&v_) std::string_view(o.v_);
-      o.owns_ = false;
+      o.head_ = make_head(Kind::Text);
       o.v_ = std::string_view();
       break;
     case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
     case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
-    default: owns_ = false; i_ = o.i_; break;
+    default: i_ = o.i_; break;
   }
 }
 
@@ -112,10 +108,10 @@ Value Value::call(Args args) const {
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
-  if (a.kind_ == Kind::Int && b.kind_ == Kind::Real) return number_order(a.i_, b.d_) == 0;
-  if (a.kind_ == Kind::Real && b.kind_ == Kind::Int) return number_order(b.i_, a.d_) == 0;
-  if (a.kind_ != b.kind_) return false;
-  switch (a.kind_) {
+  if (a.kind() == Kind::Int && b.kind() == Kind::Real) return number_order(a.i_, b.d_) == 0;
+  if (a.kind() == Kind::Real && b.kind() == Kind::Int) return number_order(b.i_, a.d_) == 0;
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
     case Kind::Nil: return true;
     case Kind::Bool: return a.i_ == b.i_;
     case Kind::Int: return a.i_ == b.i_;

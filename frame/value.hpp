@@ -18,6 +18,7 @@
 // Truth: only nil and false are false; 0 and "" are true.
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,8 @@
 #include <string_view>
 #include <type_traits>
 #include <new>
+
+#include "bytes.hpp"
 
 namespace hall {
 
@@ -106,28 +109,28 @@ class Value {
  public:
   constexpr Value() noexcept {}
   constexpr Value(std::nullopt_t) noexcept {}
-  Value(bool b) noexcept : kind_(Kind::Bool), i_(b ? 1 : 0) {}
+  Value(bool b) noexcept : head_(make_head(Kind::Bool)), i_(b ? 1 : 0) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
   Value(T i) noexcept {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
       if (i > static_cast<T>(INT64_MAX)) {
-        kind_ = Kind::Real;
+        head_ = make_head(Kind::Real);
         d_ = static_cast<double>(i);
         return;
       }
     }
-    kind_ = Kind::Int;
+    head_ = make_head(Kind::Int);
     i_ = static_cast<std::int64_t>(i);
   }
-  Value(double d) noexcept : kind_(Kind::Real), d_(d) {}
+  Value(double d) noexcept : head_(make_head(Kind::Real)), d_(d) {}
   Value(float f) noexcept : Value(static_cast<double>(f)) {}
   Value(DataNumber n) noexcept {
     if (n.real_) {
-      kind_ = Kind::Real;
+      head_ = make_head(Kind::Real);
       d_ = n.d_;
     } else {
-      kind_ = Kind::Int;
+      head_ = make_head(Kind::Int);
       i_ = n.i_;
     }
   }
@@ -135,15 +138,20 @@ class Value {
   // longer ones in a buffer of their own.
   Value(const char* s) : Value(std::string_view(s ? s : "")) {}
   Value(const std::string& s) : Value(std::string_view(s)) {}
-  Value(std::string_view s) : kind_(Kind::Text) {
-    if (s.size() <= kInlineText) {
-      small_ = static_cast<std::uint8_t>(s.size() + 1);
-      if (!s.empty()) std::memcpy(inline_text(), s.data(), s.size());
-    } else {
+  Value(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n > kInlineText) {
       own_text(s);
+      head_ = make_head(Kind::Text, true);
+      return;
     }
+    // The head word goes in with its first text bytes in one store, so
+    // later reads of the head take it forwarded.
+    const std::uint64_t first = n >= 8 ? bytes::load8(s.data()) : bytes::load(s.data(), n);
+    if (n > kInHead) std::memcpy(reinterpret_cast<char*>(this) + 8, s.data() + kInHead, n - kInHead);
+    head_ = make_head(Kind::Text, false, n + 1) | first << (8 * kInlineAt);
   }
-  Value(StaticText t) noexcept : kind_(Kind::Text) { new (&v_) std::string_view(t.text); }
+  Value(StaticText t) noexcept : head_(make_head(Kind::Text)) { new (&v_) std::string_view(t.text); }
   // A text held by reference (see StaticText).
   static Value static_text(std::string_view s) noexcept { return Value(StaticText{s}); }
   Value(TablePtr t) noexcept;
@@ -152,7 +160,7 @@ class Value {
   // (constant_table keeps such tables for the process).
   static Value static_table(const Table& t) noexcept {
     Value v;
-    v.kind_ = Kind::Table;
+    v.head_ = make_head(Kind::Table);
     new (&v.r_) Ref{&t, 0};
     return v;
   }
@@ -163,11 +171,11 @@ class Value {
   }
 
   Value(const Value& o) {
-    if (!o.owns_) copy_words(o);
+    if (!o.owns()) copy_words(o);
     else copy_from(o);
   }
   Value(Value&& o) noexcept {
-    if (!o.owns_) copy_words(o);
+    if (!o.owns()) copy_words(o);
     else move_from(std::move(o));
   }
   Value& operator=(const Value& o) {
@@ -180,22 +188,22 @@ class Value {
   Value& operator=(Value&& o) noexcept {
     if (this != &o) {
       reset();
-      if (!o.owns_) copy_words(o);
+      if (!o.owns()) copy_words(o);
       else move_from(std::move(o));
     }
     return *this;
   }
   ~Value() {
-    if (owns_) destroy();
+    if (owns()) destroy();
   }
 
-  Kind kind() const noexcept { return kind_; }
-  bool is_nil() const noexcept { return kind_ == Kind::Nil; }
-  bool is_bool() const noexcept { return kind_ == Kind::Bool; }
-  bool is_number() const noexcept { return kind_ == Kind::Int || kind_ == Kind::Real; }
-  bool is_text() const noexcept { return kind_ == Kind::Text; }
-  bool is_table() const noexcept { return kind_ == Kind::Table; }
-  bool is_op() const noexcept { return kind_ == Kind::Op; }
+  Kind kind() const noexcept { return static_cast<Kind>(static_cast<std::uint8_t>(head_)); }
+  bool is_nil() const noexcept { return kind() == Kind::Nil; }
+  bool is_bool() const noexcept { return kind() == Kind::Bool; }
+  bool is_number() const noexcept { return kind() == Kind::Int || kind() == Kind::Real; }
+  bool is_text() const noexcept { return kind() == Kind::Text; }
+  bool is_table() const noexcept { return kind() == Kind::Table; }
+  bool is_op() const noexcept { return kind() == Kind::Op; }
   // Only nil and false are false.
   bool truthy() const noexcept { return !is_nil() && !(is_bool() && i_ == 0); }
   // True only for the boolean true (1 and "true" are not).
@@ -207,34 +215,37 @@ class Value {
   }
   // Any number as a real.
   std::optional<double> number() const noexcept {
-    if (kind_ == Kind::Int) return static_cast<double>(i_);
-    if (kind_ == Kind::Real) return d_;
+    if (kind() == Kind::Int) return static_cast<double>(i_);
+    if (kind() == Kind::Real) return d_;
     return std::nullopt;
   }
   // A whole number (an integer, or a real with a whole value in range);
   // nothing for fractions, non-numbers, NaN, infinities and out-of-range reals.
   std::optional<std::int64_t> whole() const noexcept {
-    if (kind_ == Kind::Int) return i_;
-    if (kind_ == Kind::Real) return whole_number(d_);
+    if (kind() == Kind::Int) return i_;
+    if (kind() == Kind::Real) return whole_number(d_);
     return std::nullopt;
   }
   // A number rounded down; nothing for non-numbers, NaN and out-of-range reals.
   std::optional<std::int64_t> floored() const noexcept {
-    if (kind_ == Kind::Int) return i_;
-    if (kind_ == Kind::Real) return floor_number(d_);
+    if (kind() == Kind::Int) return i_;
+    if (kind() == Kind::Real) return floor_number(d_);
     return std::nullopt;
   }
   // The text's bytes, or nothing when this is not a text. The view is valid
   // while this value lives unchanged; copy it to keep it.
   std::optional<std::string_view> text() const noexcept {
-    if (is_text()) return small_ ? std::string_view(inline_text(), small_ - 1u) : v_;
+    if (is_text()) {
+      const unsigned n = small();
+      return n ? std::string_view(inline_text(), n - 1) : v_;
+    }
     return std::nullopt;
   }
   // The table, or null when this is not a table. Valid while this value lives
   // unchanged (a copy of the value, or table_ptr(), keeps the table).
   const Table* table() const noexcept {
     if (!is_table()) return nullptr;
-    return owns_ ? t_.get() : r_.table;
+    return owns() ? t_.get() : r_.table;
   }
   // A pointer sharing the table, null when this is not a table. A table held
   // by reference has no owner to count (use_count() 0); it lives as long as
@@ -268,10 +279,8 @@ class Value {
 
  private:
   void reset() noexcept {
-    if (owns_) destroy();
-    kind_ = Kind::Nil;
-    owns_ = false;
-    small_ = 0;
+    if (owns()) destroy();
+    head_ = 0;
   }
   // Out of line, so that copies, moves and destruction of numbers, booleans,
   // inline texts and texts held by reference stay small enough to be inlined
@@ -280,23 +289,30 @@ class Value {
   void own_text(std::string_view s);
   void copy_from(const Value& o);
   void move_from(Value&& o) noexcept;
-  // Copies a value that owns nothing field by field, the payload as two
-  // words. An answer is usually moved right after the operation wrote it one
-  // field at a time, and reading it in wider loads would wait for those
-  // stores to drain instead of taking them forwarded.
+  // Copies a value that owns nothing as its head word and the payload's two
+  // words. An answer is usually moved right after the operation wrote it,
+  // and reading it in wider loads than it was written with would wait for
+  // those stores to drain instead of taking them forwarded; every
+  // constructor writes the head in one store.
   void copy_words(const Value& o) noexcept {
-    kind_ = o.kind_;
-    owns_ = false;
-    small_ = o.small_;
-    std::memcpy(head_, o.head_, sizeof head_);
+    head_ = o.head_;
     std::uint64_t w[2];
     std::memcpy(w, &o.i_, sizeof w);
     asm("" : "+r"(w[0]), "+r"(w[1]));
     std::memcpy(static_cast<void*>(&i_), w, sizeof w);
   }
-  // An inline text starts in the first word, after the three flags, and
-  // runs on into the payload.
+
+  // The head word: the kind in its low byte, then whether the value owns
+  // what it holds, then an inline text's size + 1 (0 for none); an inline
+  // text starts in the bytes above them and runs on into the payload.
+  static constexpr std::uint64_t make_head(Kind k, bool owns = false, std::size_t small = 0) noexcept {
+    return static_cast<std::uint64_t>(k) | static_cast<std::uint64_t>(owns) << 8 | static_cast<std::uint64_t>(small) << 16;
+  }
+  // Holds a text buffer, a shared table or an operation.
+  bool owns() const noexcept { return (head_ >> 8) & 1; }
+  unsigned small() const noexcept { return static_cast<std::uint8_t>(head_ >> 16); }
   static constexpr std::size_t kInlineAt = 3;
+  static constexpr std::size_t kInHead = 8 - kInlineAt;  // an inline text's bytes in the head word
   char* inline_text() noexcept { return reinterpret_cast<char*>(this) + kInlineAt; }
   const char* inline_text() const noexcept { return reinterpret_cast<const char*>(this) + kInlineAt; }
 
@@ -305,14 +321,11 @@ class Value {
     std::size_t unused;  // keeps both words set, as for a text
   };
 
-  Kind kind_ = Kind::Nil;
-  bool owns_ = false;       // holds a text buffer, a shared table or an operation
-  std::uint8_t small_ = 0;  // an inline text: its size + 1
-  char head_[5] = {};       // the first bytes of an inline text
+  std::uint64_t head_ = 0;  // see make_head
   union {  // a boolean is held as the integer 0 or 1, so copies move whole words
     std::int64_t i_ = 0;
     double d_;
-    std::string_view v_;  // a text held by reference, or its own buffer when owns_
+    std::string_view v_;  // a text held by reference, or its own buffer when owns()
     Ref r_;               // a table held by reference
     TablePtr t_;
     OpPtr o_;
@@ -321,6 +334,7 @@ class Value {
  public:
   // The longest owned text held without a buffer of its own.
   static constexpr std::size_t kInlineText = 5 + 16;
+  static_assert(std::endian::native == std::endian::little, "an inline text starts above the head's low bytes");
 };
 
 // Nil for the whole process: what reference lookups answer for a member
