@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <lua.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -602,6 +604,50 @@ void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
   state.counters["rss_kib_growth"] = static_cast<double>(peak - before);
 }
 
+// The first load and release in fresh processes: this program run again
+// with kFirstLoadFlag, which times its first load, prints it and stops. The
+// least of kFreshProcesses runs, as the repeated figures keep the least of
+// their repetitions; 0 when none could be run.
+constexpr char kFirstLoadFlag[] = "--first-load-only";
+constexpr int kFreshProcesses = 5;
+
+int print_first_load() {
+  std::ostringstream sink;
+  long peak = 0;
+  const auto start = std::chrono::steady_clock::now();
+  load_and_release(sink, &peak);
+  std::printf("%.0f\n", std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  return 0;
+}
+
+double first_load_in_fresh_processes() {
+  double least = 0;
+  for (int i = 0; i < kFreshProcesses; ++i) {
+    int out[2];
+    if (pipe(out) != 0) break;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char self[] = "/proc/self/exe";
+    std::string flag = kFirstLoadFlag;
+    char* child_argv[] = {self, flag.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, child_argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[64];
+    for (ssize_t k; spawned == 0 && (k = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(k));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) break;
+    const double ns = std::strtod(text.c_str(), nullptr);
+    if (ns > 0 && (least == 0 || ns < least)) least = ns;
+  }
+  return least;
+}
+
 // Records each benchmark's time per iteration in nanoseconds, the least
 // over its repetitions (the run least disturbed by the rest of the machine),
 // and its counters.
@@ -628,6 +674,7 @@ const char* verdict(bool ok) { return ok ? "ok" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == kFirstLoadFlag) return print_first_load();
   benchmark::RegisterBenchmark("BM_d_LoadAndReleaseCatalogue", BM_d_LoadAndReleaseCatalogue)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_a_CallByName", BM_a_CallByName);
@@ -703,7 +750,12 @@ int main(int argc, char** argv) {
                 a, a / b, c / a);
   double d = get("BM_d_LoadAndReleaseCatalogue");
   auto rss = rec.rss_kib.find("BM_d_LoadAndReleaseCatalogue");
-  if (g_first_load_ns > 0)
+  const double fresh = first_load_in_fresh_processes();
+  if (fresh > 0)
+    std::printf("goal: first load and release of the catalogue in a fresh process < 10 ms: %.3f ms %s"
+                " (least of %d processes; %.3f ms in this one)\n",
+                fresh / 1e6, verdict(fresh < 1e7), kFreshProcesses, g_first_load_ns / 1e6);
+  else if (g_first_load_ns > 0)
     std::printf("goal: first load and release of the catalogue in the process < 10 ms: %.3f ms %s\n",
                 g_first_load_ns / 1e6, verdict(g_first_load_ns < 1e7));
   if (d > 0)
