@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -630,6 +631,7 @@ double first_load_in_fresh_processes() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
     char self[] = "/proc/self/exe";
     std::string flag = kFirstLoadFlag;
     char* child_argv[] = {self, flag.data(), nullptr};
@@ -642,7 +644,11 @@ double first_load_in_fresh_processes() {
     for (ssize_t k; spawned == 0 && (k = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(k));
     close(out[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) break;
+    pid_t waited = -1;
+    if (spawned == 0)
+      do waited = waitpid(pid, &status, 0);
+      while (waited < 0 && errno == EINTR);
+    if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) break;
     const double ns = std::strtod(text.c_str(), nullptr);
     if (ns > 0 && (least == 0 || ns < least)) least = ns;
   }
@@ -751,8 +757,9 @@ int main(int argc, char** argv) {
                 a, a / b, c / a);
   double d = get("BM_d_LoadAndReleaseCatalogue");
   auto rss = rec.rss_kib.find("BM_d_LoadAndReleaseCatalogue");
-  // The least of this process's first load and those of the fresh runs.
-  double first = first_load_in_fresh_processes();
+  // The least of this process's first load and those of the fresh runs,
+  // when the load benchmark ran.
+  double first = g_first_load_ns > 0 ? first_load_in_fresh_processes() : 0;
   if (g_first_load_ns > 0 && (first == 0 || g_first_load_ns < first)) first = g_first_load_ns;
   if (first > 0)
     std::printf("goal: first load and release of the catalogue in a fresh process < 10 ms: %.3f ms %s"

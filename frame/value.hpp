@@ -152,6 +152,23 @@ class Value {
     head_ = make_head(Kind::Text, false, n + 1) | first << (8 * kInlineAt);
   }
   Value(StaticText t) noexcept : head_(make_head(Kind::Text)) { new (&v_) std::string_view(t.text); }
+  // An owned text of n bytes that write(char*) puts in place: held in the
+  // value when short enough, else written straight into its own buffer, so
+  // a text built this way allocates once at most.
+  template <class Write>
+  static Value written_text(std::size_t n, Write write) {
+    if (n <= kInlineText) {
+      char bytes[kInlineText];
+      write(bytes);
+      return Value(std::string_view(bytes, n));
+    }
+    std::unique_ptr<char[]> buffer(new char[n]);
+    write(buffer.get());
+    Value v;
+    new (&v.v_) std::string_view(buffer.release(), n);
+    v.head_ = make_head(Kind::Text, true);
+    return v;
+  }
   // A text held by reference (see StaticText).
   static Value static_text(std::string_view s) noexcept { return Value(StaticText{s}); }
   Value(TablePtr t) noexcept;

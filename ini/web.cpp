@@ -128,29 +128,27 @@ Value url(const Web& w, const Platform& p, std::optional<std::int64_t> type, std
 // Account id, character id, server id, name, the slot, 104, server number,
 // area number. Sized once and written in place: the answer is the only
 // allocation.
-std::string source_of(std::int64_t account, std::int64_t character, std::int64_t server, std::string_view name,
-                      std::int64_t server_number, std::int64_t area) {
+Value source_of(std::int64_t account, std::int64_t character, std::int64_t server, std::string_view name,
+                std::int64_t server_number, std::int64_t area) {
   const fmt::format_int head[] = {fmt::format_int(account), fmt::format_int(character), fmt::format_int(server)};
   const fmt::format_int tail[] = {fmt::format_int(kGameType), fmt::format_int(server_number), fmt::format_int(area)};
   std::size_t size = 2 + slot_literal_size(name);
   for (const auto& d : head) size += d.size();
   for (const auto& d : tail) size += d.size();
-  std::string source(size, '\0');
-  char* out = source.data();
-  auto put = [&out](const char* p, std::size_t k) {  // a few bytes each: no call to memcpy
-    for (std::size_t i = 0; i < k; ++i) *out++ = p[i];
-  };
-  for (const auto& d : head) put(d.data(), d.size());
-  out = write_slot_literal(out, name);  // only the one slot stays a directive
-  put("%s", 2);
-  for (const auto& d : tail) put(d.data(), d.size());
-  return source;
+  return Value::written_text(size, [&](char* out) {
+    auto put = [&out](const char* p, std::size_t k) {  // a few bytes each: no call to memcpy
+      for (std::size_t i = 0; i < k; ++i) *out++ = p[i];
+    };
+    for (const auto& d : head) put(d.data(), d.size());
+    out = write_slot_literal(out, name);  // only the one slot stays a directive
+    put("%s", 2);
+    for (const auto& d : tail) put(d.data(), d.size());
+  });
 }
 
-std::string check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> account,
-                       std::optional<std::int64_t> character, std::optional<std::int64_t> server,
-                       const Value& name, std::optional<std::int64_t> server_number,
-                       std::optional<std::int64_t> area) {
+Value check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::int64_t> account,
+                 std::optional<std::int64_t> character, std::optional<std::int64_t> server, const Value& name,
+                 std::optional<std::int64_t> server_number, std::optional<std::int64_t> area) {
   const std::string shown_name = name.is_number() ? display_text(name) : std::string();
   const std::string_view n = name.is_text() ? *name.text() : std::string_view(shown_name);
   if (type == E_WEB_GAMEX) {

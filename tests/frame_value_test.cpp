@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "frame/bytes.hpp"
 #include "support.hpp"
@@ -181,6 +183,10 @@ TEST(Value, OwnedTextsOfEveryLengthKeepTheirBytes) {
     EXPECT_EQ(moved.text(), want) << n;
     EXPECT_EQ(moved, Value(want)) << n;
     EXPECT_EQ(Value(want.c_str()), v) << n;
+    // Written in place: the same text, and a writer that fails leaves nothing behind.
+    const Value written = Value::written_text(n, [&](char* out) { std::memcpy(out, want.data(), n); });
+    EXPECT_EQ(written.text(), want) << n;
+    EXPECT_THROW(Value::written_text(n, [](char*) { throw std::runtime_error("no room"); }), std::runtime_error);
   }
 }
 
