@@ -641,7 +641,8 @@ double first_load_in_fresh_processes() {
     close(out[1]);
     std::string text;
     char buf[64];
-    for (ssize_t k; spawned == 0 && (k = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(k));
+    for (ssize_t k; spawned == 0 && (k = read(out[0], buf, sizeof buf)) > 0;)
+      text.append(buf, static_cast<std::size_t>(k));
     close(out[0]);
     int status = 0;
     pid_t waited = -1;

@@ -406,7 +406,9 @@ void Table::index_insert(std::size_t pos, std::uint64_t h) {
 }
 
 // The key as stored: a whole real in range becomes its integer.
-static Value stored_key(const Value& k, const KeyView& kv) { return kv.is_int && k.kind() == Kind::Real ? Value(kv.i) : k; }
+static Value stored_key(const Value& k, const KeyView& kv) {
+  return kv.is_int && k.kind() == Kind::Real ? Value(kv.i) : k;
+}
 
 void Table::set(const Value& k, Value v) {
   const KeyView kv = view(k);

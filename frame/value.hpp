@@ -323,7 +323,8 @@ class Value {
   // what it holds, then an inline text's size + 1 (0 for none); an inline
   // text starts in the bytes above them and runs on into the payload.
   static constexpr std::uint64_t make_head(Kind k, bool owns = false, std::size_t small = 0) noexcept {
-    return static_cast<std::uint64_t>(k) | static_cast<std::uint64_t>(owns) << 8 | static_cast<std::uint64_t>(small) << 16;
+    return static_cast<std::uint64_t>(k) | static_cast<std::uint64_t>(owns) << 8 |
+           static_cast<std::uint64_t>(small) << 16;
   }
   // Holds a text buffer, a shared table or an operation.
   bool owns() const noexcept { return (head_ >> 8) & 1; }

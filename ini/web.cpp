@@ -126,8 +126,8 @@ Value url(const Web& w, const Platform& p, std::optional<std::int64_t> type, std
 }
 
 // Account id, character id, server id, name, the slot, 104, server number,
-// area number. Sized once and written in place: the answer is the only
-// allocation.
+// area number. Sized once and written in place: a source that fits in a
+// value allocates nothing, a longer one only its own bytes.
 Value source_of(std::int64_t account, std::int64_t character, std::int64_t server, std::string_view name,
                 std::int64_t server_number, std::int64_t area) {
   const fmt::format_int head[] = {fmt::format_int(account), fmt::format_int(character), fmt::format_int(server)};
