@@ -166,6 +166,17 @@ struct ViewProbe {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+// The first position whose key is not before k, by halves.
+std::size_t lower_bound_of(const Table::Entries& entries, const KeyView& k) noexcept {
+  std::size_t lo = 0, hi = entries.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (less(view(entries[mid].first), k)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
 }  // namespace
 
 bool key_less_general(const Value& a, const Value& b) noexcept { return less(view(a), view(b)); }
@@ -255,13 +266,7 @@ template <class K>
 // line, so the common paths stay small where they are inlined.
 template <class K>
 [[gnu::noinline]] std::size_t Table::unindexed(const K& key) const noexcept {
-  const KeyView k = key.key();
-  std::size_t lo = 0, hi = entries_.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (less(view(entries_[mid].first), k)) lo = mid + 1;
-    else hi = mid;
-  }
+  const std::size_t lo = lower_bound_of(entries_, key.key());
   return lo < entries_.size() && key.match(entries_[lo].first) ? lo : kNone;
 }
 
@@ -438,12 +443,7 @@ void Table::set(const Value& k, Value v) {
     return;
   }
   if (v.is_nil()) return;
-  std::size_t lo = 0, hi = entries_.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (less(view(entries_[mid].first), kv)) lo = mid + 1;
-    else hi = mid;
-  }
+  const std::size_t lo = lower_bound_of(entries_, kv);
   // Copied before the entries move, as k may be one of them.
   Value key = stored_key(k, kv);
   entries_.emplace(entries_.begin() + static_cast<std::ptrdiff_t>(lo), std::move(key), std::move(v));
@@ -455,13 +455,7 @@ void Table::set(const Value& k, Value v) {
 }
 
 std::int64_t Table::length() const {
-  const KeyView one = view(std::int64_t{1});
-  std::size_t lo = 0, hi = entries_.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (less(view(entries_[mid].first), one)) lo = mid + 1;
-    else hi = mid;
-  }
+  const std::size_t lo = lower_bound_of(entries_, view(std::int64_t{1}));
   std::int64_t n = 0;
   for (std::size_t p = lo; p < entries_.size(); ++p) {
     const Value& k = entries_[p].first;
