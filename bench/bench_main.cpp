@@ -587,6 +587,13 @@ void load_and_release(std::ostringstream& sink, long* peak) {
   sink.str("");
 }
 
+// One load and release, in ns.
+double timed_load_and_release(std::ostringstream& sink, long* peak) {
+  const auto start = std::chrono::steady_clock::now();
+  load_and_release(sink, peak);
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Runs first (before anything else loads), so its resident size is that of
 // the process with one catalogue loaded, and its first round is the
 // process's first load, timed once apart from the repeated ones.
@@ -594,11 +601,7 @@ void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
   long before = resident_kib();
   long peak = 0;
   std::ostringstream sink;
-  if (g_first_load_ns == 0) {
-    const auto start = std::chrono::steady_clock::now();
-    load_and_release(sink, &peak);
-    g_first_load_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  }
+  if (g_first_load_ns == 0) g_first_load_ns = timed_load_and_release(sink, &peak);
   for (auto _ : state) load_and_release(sink, &peak);
   state.counters["modules"] = static_cast<double>(catalogue().size());
   state.counters["rss_kib_loaded"] = static_cast<double>(peak);
@@ -616,9 +619,7 @@ constexpr int kFreshProcesses = 5;
 int print_first_load() {
   std::ostringstream sink;
   long peak = 0;
-  const auto start = std::chrono::steady_clock::now();
-  load_and_release(sink, &peak);
-  std::printf("%.0f\n", std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  std::printf("%.0f\n", timed_load_and_release(sink, &peak));
   return 0;
 }
 
