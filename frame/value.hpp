@@ -158,9 +158,9 @@ class Value {
   template <class Write>
   static Value written_text(std::size_t n, Write write) {
     if (n <= kInlineText) {
-      char bytes[kInlineText];
-      write(bytes);
-      return Value(std::string_view(bytes, n));
+      char local[kInlineText];
+      write(local);
+      return Value(std::string_view(local, n));
     }
     std::unique_ptr<char[]> buffer(new char[n]);
     write(buffer.get());
@@ -350,8 +350,9 @@ class Value {
   };
 
  public:
-  // The longest owned text held without a buffer of its own.
-  static constexpr std::size_t kInlineText = 5 + 16;
+  // The longest owned text held without a buffer of its own: the head's
+  // text bytes, then the payload's two words.
+  static constexpr std::size_t kInlineText = kInHead + 2 * sizeof(std::uint64_t);
   static_assert(std::endian::native == std::endian::little, "an inline text starts above the head's low bytes");
 };
 
