@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -495,6 +496,27 @@ void host_side(benchmark::State& state, const Shape& shape) {
   }
 }
 
+// The shape's operation called straight through the function published
+// under its name: no name to find, no call guard. What the operation costs
+// by itself, so the report can tell what a call by name adds to it.
+void op_side(benchmark::State& state, const Shape& shape) {
+  const OpPtr* op = shared_host().lookup(shape.name).op();
+  if (!op || !*op) {
+    state.SkipWithError("no operation under the name");
+    return;
+  }
+  const OpPtr keep = *op;  // the operation lives for the run whatever the host does
+  const Args args(shape.args);
+  try {
+    for (auto _ : state) {
+      Value r = (*keep)(args);
+      benchmark::DoNotOptimize(r);
+    }
+  } catch (...) {
+    state.SkipWithError("the operation threw");
+  }
+}
+
 void direct_side(benchmark::State& state, const Shape& shape) {
   for (auto _ : state) shape.direct();
 }
@@ -693,6 +715,7 @@ int main(int argc, char** argv) {
   for (const Shape& s : all) {
     const std::string base = std::string("shape/") + s.label;
     benchmark::RegisterBenchmark((base + "/host").c_str(), [&s](benchmark::State& st) { host_side(st, s); });
+    benchmark::RegisterBenchmark((base + "/op").c_str(), [&s](benchmark::State& st) { op_side(st, s); });
     benchmark::RegisterBenchmark((base + "/c++").c_str(), [&s](benchmark::State& st) { direct_side(st, s); });
     benchmark::RegisterBenchmark((base + "/lua5.4").c_str(), [&s](benchmark::State& st) { lua_side<Lua54>(st, s); });
     benchmark::RegisterBenchmark((base + "/luajit").c_str(), [&s](benchmark::State& st) { lua_side<LuaJit>(st, s); });
@@ -721,14 +744,16 @@ int main(int argc, char** argv) {
     return it == rec.ns.end() ? 0.0 : it->second;
   };
 
-  std::printf("\n%-17s %9s %9s %9s %9s %8s %8s %8s %7s\n", "shape", "host ns", "c++ ns", "lua5.4", "luajit",
-              "lua/host", "jit/host", "host/c++", "allocs");
+  std::printf("\n%-17s %9s %9s %9s %9s %9s %8s %8s %8s %7s\n", "shape", "host ns", "op ns", "c++ ns", "lua5.4",
+              "luajit", "lua/host", "jit/host", "host/c++", "allocs");
   double log_lua = 0, log_jit = 0, log_cpp = 0;
   int n = 0;
   bool every_5x = true, constants_free = true;
+  std::string short_of_5x;  // the shapes that miss, with their operations' own times
   for (const Shape& s : all) {
     const std::string base = std::string("shape/") + s.label;
     double h = get(base + "/host"), c = get(base + "/c++"), l = get(base + "/lua5.4"), j = get(base + "/luajit");
+    double o = get(base + "/op");
     auto a = g_allocs_per_call.find(base + "/host");
     double allocs = a == g_allocs_per_call.end() ? -1 : a->second;
     if (h <= 0 || c <= 0 || l <= 0 || j <= 0) {
@@ -736,20 +761,33 @@ int main(int argc, char** argv) {
       every_5x = false;
       continue;
     }
-    std::printf("%-17s %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f %8.2f %7.2f\n", s.label, h, c, l, j, l / h, j / h, h / c,
-                allocs);
+    std::printf("%-17s %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f %8.2f %7.2f\n", s.label, h, o, c, l, j, l / h, j / h,
+                h / c, allocs);
     log_lua += std::log(l / h);
     log_jit += std::log(j / h);
     log_cpp += std::log(h / c);
     ++n;
-    every_5x = every_5x && l / h >= 5 && j / h >= 5;
+    if (l / h < 5 || j / h < 5) {
+      // What 5x allows, against the faster of the two, and whether the
+      // operation alone already takes longer than that.
+      const double allowed = std::min(l, j) / 5;
+      char line[160];
+      if (o > 0)
+        std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns, its operation alone %.1f ns%s\n",
+                      s.label, allowed, h, o, o > allowed ? " (over even with a call by name that cost nothing)" : "");
+      else
+        std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns\n", s.label, allowed, h);
+      short_of_5x += line;
+      every_5x = false;
+    }
     // Every shape but the built text answers constant data.
     if (std::string_view(s.label) != "built text") constants_free = constants_free && allocs == 0;
   }
   if (n > 0) {
     double g_lua = std::exp(log_lua / n), g_jit = std::exp(log_jit / n), g_cpp = std::exp(log_cpp / n);
     std::printf("geometric mean   lua5.4/host %.2f  luajit/host %.2f  host/c++ %.2f\n", g_lua, g_jit, g_cpp);
-    std::printf("goal: every shape >= 5x faster than Lua 5.4 and LuaJIT: %s\n", verdict(every_5x));
+    std::printf("goal: every shape >= 5x faster than Lua 5.4 and LuaJIT: %s\n%s", verdict(every_5x),
+                short_of_5x.c_str());
     std::printf("goal: geometric mean host/c++ <= 3: %.2f %s\n", g_cpp, verdict(g_cpp <= 3));
     std::printf("goal: no allocation for constant answers: %s\n", verdict(constants_free));
   }
