@@ -771,13 +771,15 @@ int main(int argc, char** argv) {
       // What 5x allows, against the faster of the two, and whether the
       // operation alone already takes longer than that.
       const double allowed = std::min(l, j) / 5;
-      char line[160];
-      if (o > 0)
-        std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns, its operation alone %.1f ns%s\n",
-                      s.label, allowed, h, o, o > allowed ? " (over even with a call by name that cost nothing)" : "");
-      else
-        std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns\n", s.label, allowed, h);
+      char line[96];
+      std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns", s.label, allowed, h);
       short_of_5x += line;
+      if (o > 0) {
+        std::snprintf(line, sizeof line, ", its operation alone %.1f ns", o);
+        short_of_5x += line;
+        if (o > allowed) short_of_5x += " (over even with a call by name that cost nothing)";
+      }
+      short_of_5x += '\n';
       every_5x = false;
     }
     // Every shape but the built text answers constant data.
