@@ -1,41 +1,54 @@
-// Measures calls by name through the host on real entry points of the
-// catalogue, one per answer shape, side by side with the same lookup written
-// directly in C++, in embedded Lua 5.4 and in LuaJIT, and counts heap
-// allocations per call. Also keeps the synthetic one-field getter as the
-// floor, and measures loading and releasing the whole catalogue. Prints the
-// ratios per shape, their geometric means and the goals after the runs.
+// Times nine real entry points of the catalogue, one per answer shape, as a
+// host calls them: by name with the arguments made in the call
+// (host.call("ItemCfg_GetCfg", {4, "name"})), the same with the arguments
+// built once beforehand, and through a handle the host keeps. Beside them
+// the same lookups written as the modules would be in Lua, run in Lua 5.4
+// and in LuaJIT, each called through its global looked up per call and
+// through a reference the host keeps (luaL_ref), and as plain C++; and the
+// operation alone, called through the function published under its name.
 //
-// Lua 5.4 is linked; LuaJIT exports the same C names, so it is opened at run
-// time with its own symbols bound first (RTLD_DEEPBIND) and called through
-// pointers.
+// The sides run in interleaved rounds: every round runs one batch of every
+// side of every shape, in an order that turns from round to round, so a busy
+// spell of the machine falls on all sides alike. Each side reports the
+// median of its rounds and their spread; a ratio is the median of the
+// per-round ratios. Then come the allocations per call, the first load of
+// the catalogue in fresh processes, loading it again, the resident memory
+// with it loaded, and the goals, each met or missed by how much.
+//
+// Google Benchmark runs a benchmark's repetitions back to back (or shuffled,
+// unpaired), so the bench runs its own rounds and takes the library's
+// DoNotOptimize to keep each answer.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <lua.hpp>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <map>
+#include <functional>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/catalogue.hpp"
 #include "frame/host.hpp"
-#include "frame/stakes.hpp"
 #include "frame/text.hpp"
+#include "lua_side.hpp"
+#include "plain.hpp"
 
-using namespace hall;
+using hall::Host;
+using hall::Value;
+using namespace bench;
 
 // ------------------------------------------------------- allocation count
 
@@ -61,409 +74,127 @@ std::atomic<long> g_allocations{0};
 
 namespace {
 
-// Allocations per iteration of the runs so far, by benchmark.
-std::map<std::string, double> g_allocs_per_call;
-
-// Counts the allocations of a benchmark's timed loop.
-class AllocCount {
- public:
-  AllocCount(benchmark::State& s, std::string name) : state_(s), name_(std::move(name)), start_(g_allocations.load()) {}
-  ~AllocCount() {
-    if (state_.iterations() == 0) return;
-    double per = static_cast<double>(g_allocations.load() - start_) / static_cast<double>(state_.iterations());
-    state_.counters["allocs"] = per;
-    g_allocs_per_call[name_] = per;
-  }
-
- private:
-  benchmark::State& state_;
-  std::string name_;
-  long start_;
-};
-
-// ------------------------------------------------- the synthetic getter
-
-// The benchmark's own module: 300 reward rows and a getter of one field.
-struct Row {
-  std::int64_t id;
-  std::int64_t worth;
-};
-constexpr int kRows = 300;
-constexpr std::int64_t kFirstId = 590001;
-constexpr std::int64_t kProbe = kFirstId + 137;
-
-constexpr Row row(int i) { return {kFirstId + i, 1000 * (i + 1)}; }
-
-struct Rows {
-  Row rows[kRows];
-  constexpr Rows() : rows() {
-    for (int i = 0; i < kRows; ++i) rows[i] = row(i);
-  }
-};
-constexpr Rows kTable;
-
-// The row with id, or null; ids are consecutive, so the row is found by offset.
-const Row* find_row(std::int64_t id) {
-  std::int64_t i = id - kFirstId;
-  return (i >= 0 && i < kRows) ? &kTable.rows[i] : nullptr;
+template <class T>
+inline void keep(T&& v) {
+  benchmark::DoNotOptimize(v);
 }
-
-void load_bench_rows(ModuleBuilder& m) {
-  m.prefix("BenchItem_");
-  m.object("BenchItem");
-  m.op("GetWorth", [](std::optional<std::int64_t> id) -> std::int64_t {
-    const Row* r = id ? find_row(*id) : nullptr;
-    return r ? r->worth : 0;
-  });
-}
-
-// ------------------------------------------------ the shapes, in Lua
-
-// The same lookups written in Lua, over the same rows (generated where the
-// modules generate them). Runs unchanged in Lua 5.4 and LuaJIT.
-constexpr const char* kLuaModule = R"(
-local rows = {}
-for i = 0, 299 do rows[590001 + i] = { id = 590001 + i, worth = 1000 * (i + 1) } end
-function BenchItem_GetWorth(id)
-  local r = rows[id]
-  if r then return r.worth end
-  return 0
-end
-
-local blinds = { 10000, 1000000, 5000000, 10000000, 20000000, 50000000, 100000000 }
-function BoYiTip_GetTypeByCurBlinds(b)
-  if type(b) ~= "number" or b ~= b or b < 0 then return 0 end
-  for i = #blinds, 1, -1 do if b >= blinds[i] then return i + 1 end end
-  return 1
-end
-
-function VlmMain_GetAdInterval() return 2.0 end
-
-function activity_task_IsTexasFBTask(id) return id == 9012 end
-
-local items = {}
-for id = 1, 40 do items[id] = { icon = "icon" .. id, name = "STR_WUPINGNAME_" .. id, desc = "STR_WUPINGDESC_" .. id } end
-items[4] = { icon = "tyfgui_jinbi1", name = "STR_WUPINGNAME_SLIVER", desc = "STR_WUPINGDESC_SLIVER" }
-items[999999] = { icon = "dmnzptc_box" }
-function ItemCfg_GetCfg(index, key)
-  if index == nil or key == nil then return nil end
-  local r = items[index] or items[999999]
-  return r[key]
-end
-
-local keys = {}
-for i = 1, 2000 do keys["STR_ITEM_TYPE_" .. (4200000 + i)] = "P" .. i .. "Anima" end
-function ServerKey_GetStrValue(key)
-  if type(key) ~= "string" then return key end
-  return keys[key] or key
-end
-
-local props = { announce = { { title = "STR_UPDATE_ANNOUNCE_TITLE1", contentfile = "ini/update_announce" } } }
-function update_announce(name, ...)
-  local v = props[name]
-  if v == nil then return nil end
-  for _, k in ipairs({ ... }) do
-    if type(v) ~= "table" then break end
-    local n = v[k]
-    if n then v = n end
-  end
-  return v
-end
-
-local goals = {}
-for id = 101, 499 do goals[id] = { MapID = { 1000 + id % 7, 1036 }, Event = { 1, 1 } } end
-goals[401] = { MapID = { 1002, 1036 }, Event = { 1, 1 } }
-function ChangeGoalGoal_Info(id, field)
-  local r = goals[id]
-  local v = r and r[field]
-  if v == nil then return field == "GoalDescribe" and "" or 0 end
-  return v
-end
-
-TexasChairPos = { [5] = {} }
-for seat = 0, 4 do TexasChairPos[5][seat] = { X = seat, Y = seat, Z = seat } end
-function TexasTable_GetTexasChairPos(seats, seat, field)
-  local a = TexasChairPos[seats]
-  local b = a and a[seat]
-  local v = b and b[field]
-  if v == nil then return -1 end
-  return v
-end
-
-function WebCfg_GetCheckCode(type, account, character, server, name, number, area)
-  local n = string.gsub(tostring(name), "%%", "%%%%")
-  return tostring(account) .. tostring(character) .. tostring(server) .. n .. "%s" .. 104 ..
-         tostring(number) .. tostring(area)
-end
-)";
-
-// An argument as the Lua side pushes it.
-struct LuaArg {
-  enum Kind { Int, Num, Str } kind;
-  long long i = 0;
-  double d = 0;
-  std::string_view s = {};
-};
-LuaArg lint(long long i) { return {LuaArg::Int, i}; }
-LuaArg ltext(std::string_view s) { return {LuaArg::Str, 0, 0, s}; }
-
-// The Lua 5.4 C interface, called directly.
-struct Lua54 {
-  using State = lua_State;
-  static State* open() {
-    State* L = luaL_newstate();
-    luaL_openlibs(L);
-    return L;
-  }
-  static bool run(State* L, const char* code) { return luaL_dostring(L, code) == LUA_OK; }
-  static void close(State* L) { lua_close(L); }
-  static void getglobal(State* L, const char* n) { lua_getglobal(L, n); }
-  static void push(State* L, const LuaArg& a) {
-    switch (a.kind) {
-      case LuaArg::Int: lua_pushinteger(L, a.i); break;
-      case LuaArg::Num: lua_pushnumber(L, a.d); break;
-      case LuaArg::Str: lua_pushlstring(L, a.s.data(), a.s.size()); break;
-    }
-  }
-  static bool call(State* L, int n) { return lua_pcall(L, n, 1, 0) == LUA_OK; }
-  static int type(State* L) { return lua_type(L, -1); }
-  static long long integer(State* L) { return lua_tointegerx(L, -1, nullptr); }
-  static double number(State* L) { return lua_tonumberx(L, -1, nullptr); }
-  static bool boolean(State* L) { return lua_toboolean(L, -1) != 0; }
-  static std::string_view text(State* L) {
-    std::size_t n = 0;
-    const char* p = lua_tolstring(L, -1, &n);
-    return {p, n};
-  }
-  static void pop(State* L) { lua_settop(L, -2); }
-};
-
-// LuaJIT's C interface (the 5.1 one), through pointers into the library
-// opened at run time.
-struct LuaJit {
-  using State = void;
-  static constexpr int kGlobals = -10002;  // LUA_GLOBALSINDEX
-  static inline void* lib = nullptr;
-  static inline State* (*newstate)() = nullptr;
-  static inline void (*openlibs)(State*) = nullptr;
-  static inline int (*loadstring)(State*, const char*) = nullptr;
-  static inline int (*pcall)(State*, int, int, int) = nullptr;
-  static inline void (*closestate)(State*) = nullptr;
-  static inline void (*getfield)(State*, int, const char*) = nullptr;
-  static inline void (*pushinteger)(State*, std::ptrdiff_t) = nullptr;
-  static inline void (*pushnumber)(State*, double) = nullptr;
-  static inline void (*pushlstring)(State*, const char*, std::size_t) = nullptr;
-  static inline int (*luatype)(State*, int) = nullptr;
-  static inline std::ptrdiff_t (*tointeger)(State*, int) = nullptr;
-  static inline double (*tonumber)(State*, int) = nullptr;
-  static inline int (*toboolean)(State*, int) = nullptr;
-  static inline const char* (*tolstring)(State*, int, std::size_t*) = nullptr;
-  static inline void (*settop)(State*, int) = nullptr;
-
-  template <class F>
-  static bool bind(F& f, const char* name) {
-    f = reinterpret_cast<F>(dlsym(lib, name));
-    return f != nullptr;
-  }
-  // Opens the library once; false when it is not there.
-  static bool available() {
-    static const bool ok = [] {
-      lib = dlopen(HALLCFG_LUAJIT_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
-      if (!lib) return false;
-      return bind(newstate, "luaL_newstate") && bind(openlibs, "luaL_openlibs") &&
-             bind(loadstring, "luaL_loadstring") && bind(pcall, "lua_pcall") && bind(closestate, "lua_close") &&
-             bind(getfield, "lua_getfield") && bind(pushinteger, "lua_pushinteger") &&
-             bind(pushnumber, "lua_pushnumber") && bind(pushlstring, "lua_pushlstring") &&
-             bind(luatype, "lua_type") && bind(tointeger, "lua_tointeger") && bind(tonumber, "lua_tonumber") &&
-             bind(toboolean, "lua_toboolean") && bind(tolstring, "lua_tolstring") && bind(settop, "lua_settop");
-    }();
-    return ok;
-  }
-  static State* open() {
-    State* L = newstate();
-    openlibs(L);
-    return L;
-  }
-  static bool run(State* L, const char* code) { return loadstring(L, code) == 0 && pcall(L, 0, -1, 0) == 0; }
-  static void close(State* L) { closestate(L); }
-  static void getglobal(State* L, const char* n) { getfield(L, kGlobals, n); }
-  static void push(State* L, const LuaArg& a) {
-    switch (a.kind) {
-      case LuaArg::Int: pushinteger(L, static_cast<std::ptrdiff_t>(a.i)); break;
-      case LuaArg::Num: pushnumber(L, a.d); break;
-      case LuaArg::Str: pushlstring(L, a.s.data(), a.s.size()); break;
-    }
-  }
-  static bool call(State* L, int n) { return pcall(L, n, 1, 0) == 0; }
-  static int type(State* L) { return luatype(L, -1); }
-  static long long integer(State* L) { return tointeger(L, -1); }
-  static double number(State* L) { return tonumber(L, -1); }
-  static bool boolean(State* L) { return toboolean(L, -1) != 0; }
-  static std::string_view text(State* L) {
-    std::size_t n = 0;
-    const char* p = tolstring(L, -1, &n);
-    return {p, n};
-  }
-  static void pop(State* L) { settop(L, -2); }
-};
-
-// One interpreter of each flavour with the shapes loaded, kept for the run.
-template <class Api>
-typename Api::State* lua_state() {
-  static typename Api::State* L = [] {
-    typename Api::State* s = Api::open();
-    if (!Api::run(s, kLuaModule)) {
-      std::fprintf(stderr, "the Lua side failed to load\n");
-      std::exit(1);
-    }
-    return s;
-  }();
-  return L;
+// The value, hidden from the optimiser, so plain C++ cannot fold a lookup
+// of constant arguments away.
+template <class T>
+inline T opaque(T v) {
+  benchmark::DoNotOptimize(v);
+  return v;
 }
 
 // ------------------------------------------------------------ the shapes
 
 enum class Answer { Integer, Real, Bool, Text, Table };
 
+using HostLoop = void (*)(Host&, std::size_t);
+// False (and nothing run) when the library has no handles.
+using HandleLoop = bool (*)(Host&, std::size_t);
+using PlainLoop = void (*)(std::size_t);
+
 struct Shape {
-  const char* label;              // "integer", "text by id", ...
-  std::string_view name;          // the entry point (a literal, as hosts keep them)
-  std::vector<Value> args;        // as the host passes them
-  std::vector<LuaArg> lua_args;   // the same, for Lua
+  const char* label;             // "integer", "text by id", ...
+  std::string_view name;         // the entry point (a literal: its size is known, as a host keeps its names)
+  const char* shown_args;        // the arguments, as the report shows them
+  std::vector<Value> args;       // the same, built once (the prebuilt side and the operation alone)
+  std::vector<LuaArg> lua_args;  // the same, for Lua
   Answer answer;
-  Value want;                     // checked once before the runs (nil: a table)
-  void (*direct)();               // the same lookup as plain C++
+  Value want;          // every side's answer, checked before the rounds (nil: a table)
+  HostLoop by_name;    // n calls by name, arguments made in each call
+  HandleLoop by_handle;  // n calls through a kept handle, arguments made in each call
+  PlainLoop plain;     // n calls of the plain C++ lookup
+  Value (*plain_once)();  // one plain C++ answer, as a value, for the check
+  // What the plain answer stands for in ours, where ours is a table.
+  Value (*summary)(const Value&) = nullptr;
 };
 
-// ----------------------------------------- the same lookups as plain C++
+// The host's loops of a shape, written as a host writes the call: the name
+// and the arguments in the call itself. The handle is resolved once and
+// kept; where the library has no handles the loop reports so.
+#define HOST_LOOPS(NAME, ...)                                 \
+  [](Host& host, std::size_t n) {                             \
+    for (std::size_t i = 0; i < n; ++i) {                     \
+      auto r = host.call(NAME, {__VA_ARGS__});                \
+      keep(r);                                                \
+    }                                                         \
+  },                                                          \
+      [](auto& host, std::size_t n) -> bool {                 \
+        if constexpr (requires { host.handle(NAME); }) {      \
+          static auto handle = host.handle(NAME);             \
+          for (std::size_t i = 0; i < n; ++i) {               \
+            auto r = host.call(handle, {__VA_ARGS__});        \
+            keep(r);                                          \
+          }                                                   \
+          return true;                                        \
+        } else {                                              \
+          (void)host;                                         \
+          (void)n;                                            \
+          return false;                                       \
+        }                                                     \
+      }
 
-struct DirectItem {
-  std::string icon, name, desc;
-};
-const std::map<std::int64_t, DirectItem>& direct_items() {
-  static const auto* rows = [] {
-    auto* r = new std::map<std::int64_t, DirectItem>;
-    for (std::int64_t id = 1; id <= 40; ++id)
-      (*r)[id] = {"icon" + std::to_string(id), "STR_WUPINGNAME_" + std::to_string(id),
-                  "STR_WUPINGDESC_" + std::to_string(id)};
-    (*r)[4] = {"tyfgui_jinbi1", "STR_WUPINGNAME_SLIVER", "STR_WUPINGDESC_SLIVER"};
-    (*r)[999999] = {"dmnzptc_box", "", ""};
-    return r;
-  }();
-  return *rows;
-}
-[[gnu::noinline]] std::string_view direct_item_field(std::int64_t id, std::string_view key) {
-  const auto& rows = direct_items();
-  auto it = rows.find(id);
-  if (it == rows.end()) it = rows.find(999999);
-  if (key == "icon") return it->second.icon;
-  if (key == "name") return it->second.name;
-  if (key == "desc") return it->second.desc;
-  return {};
-}
+// The plain C++ loop and check of a shape, from one expression.
+#define PLAIN(EXPR, AS_VALUE)                  \
+  [](std::size_t n) {                          \
+    for (std::size_t i = 0; i < n; ++i) {      \
+      auto r = EXPR;                           \
+      keep(r);                                 \
+    }                                          \
+  },                                           \
+      []() -> Value {                          \
+        auto r = EXPR;                         \
+        return AS_VALUE;                       \
+      }
 
-struct SvHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-const std::unordered_map<std::string, std::string, SvHash, std::equal_to<>>& direct_keys() {
-  static const auto* keys = [] {
-    auto* k = new std::unordered_map<std::string, std::string, SvHash, std::equal_to<>>;
-    for (int i = 1; i <= 2000; ++i)
-      k->emplace("STR_ITEM_TYPE_" + std::to_string(4200000 + i), "P" + std::to_string(i) + "Anima");
-    return k;
-  }();
-  return *keys;
-}
-[[gnu::noinline]] std::string_view direct_key_text(std::string_view key) {
-  const auto& keys = direct_keys();
-  auto it = keys.find(key);
-  return it == keys.end() ? key : std::string_view(it->second);
-}
-
-struct Announce {
-  std::string_view title, contentfile;
-};
-[[gnu::noinline]] const Announce* direct_announce(std::string_view name, std::int64_t i) {
-  static const std::map<std::string, std::vector<Announce>, std::less<>> props = {
-      {"announce", {{"STR_UPDATE_ANNOUNCE_TITLE1", "ini/update_announce"}}}};
-  auto it = props.find(name);
-  if (it == props.end() || i < 1 || i > static_cast<std::int64_t>(it->second.size())) return nullptr;
-  return &it->second[static_cast<std::size_t>(i - 1)];
-}
-
-struct Goal {
-  std::vector<std::int64_t> map_id, event;
-};
-[[gnu::noinline]] const std::vector<std::int64_t>* direct_goal_list(std::int64_t id, std::string_view field) {
-  static const auto* goals = [] {
-    auto* g = new std::map<std::int64_t, Goal>;
-    for (std::int64_t i = 101; i <= 499; ++i) (*g)[i] = {{1000 + i % 7, 1036}, {1, 1}};
-    (*g)[401] = {{1002, 1036}, {1, 1}};
-    return g;
-  }();
-  auto it = goals->find(id);
-  if (it == goals->end()) return nullptr;
-  if (field == "MapID") return &it->second.map_id;
-  if (field == "Event") return &it->second.event;
-  return nullptr;
-}
-
-struct Chair {
-  std::int64_t x, y, z;
-};
-[[gnu::noinline]] std::int64_t direct_chair(std::int64_t seats, std::int64_t seat, std::string_view field) {
-  static const std::map<std::int64_t, std::vector<Chair>> chairs = {{5, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}}};
-  auto it = chairs.find(seats);
-  if (it == chairs.end() || seat < 0 || seat >= static_cast<std::int64_t>(it->second.size())) return -1;
-  const Chair& c = it->second[static_cast<std::size_t>(seat)];
-  if (field == "X") return c.x;
-  if (field == "Y") return c.y;
-  if (field == "Z") return c.z;
-  return -1;
-}
-
-[[gnu::noinline]] std::string direct_check_code(std::int64_t account, std::int64_t character, std::int64_t server,
-                                                std::string_view name, std::int64_t number, std::int64_t area) {
-  return std::to_string(account) + std::to_string(character) + std::to_string(server) + slot_literal(name) + "%s" +
-         std::to_string(104) + std::to_string(number) + std::to_string(area);
-}
-
-[[gnu::noinline]] double direct_ad_interval() { return 2.0; }
-[[gnu::noinline]] bool direct_is_fb_task(std::int64_t id) { return id == 9012; }
-
-template <class T>
-void keep(T&& v) {
-  benchmark::DoNotOptimize(v);
-}
+Value pair_value(const plain::Pair* p) { return p ? Value(p->first * 1000000 + p->second) : Value(); }
 
 std::vector<Shape> shapes() {
   auto text = [](const char* s) { return Value::static_text(s); };
   std::vector<Shape> s;
-  s.push_back({"integer", "BoYiTip_GetTypeByCurBlinds", {9999999}, {lint(9999999)}, Answer::Integer, 4,
-               [] {
-                 std::optional<double> b = 9999999;
-                 benchmark::DoNotOptimize(b);
-                 keep(blinds_class(b));
-               }});
-  s.push_back({"real", "VlmMain_GetAdInterval", {}, {}, Answer::Real, 2.0, [] { keep(direct_ad_interval()); }});
-  s.push_back({"bool", "activity_task_IsTexasFBTask", {9012}, {lint(9012)}, Answer::Bool, true,
-               [] { keep(direct_is_fb_task(9012)); }});
-  s.push_back({"text by id", "ItemCfg_GetCfg", {4, text("name")}, {lint(4), ltext("name")},
-               Answer::Text, text("STR_WUPINGNAME_SLIVER"), [] { keep(direct_item_field(4, "name")); }});
-  s.push_back({"text by text key", "ServerKey_GetStrValue", {text("STR_ITEM_TYPE_4200001")},
-               {ltext("STR_ITEM_TYPE_4200001")}, Answer::Text, text("P1Anima"),
-               [] { keep(direct_key_text("STR_ITEM_TYPE_4200001")); }});
-  s.push_back({"record", "update_announce", {text("announce"), 1}, {ltext("announce"), lint(1)},
-               Answer::Table, {}, [] { keep(direct_announce("announce", 1)); }});
-  s.push_back({"list", "ChangeGoalGoal_Info", {401, text("MapID")}, {lint(401), ltext("MapID")},
-               Answer::Table, {}, [] { keep(direct_goal_list(401, "MapID")); }});
-  s.push_back({"host-table read", "TexasTable_GetTexasChairPos", {5, 2, text("X")},
-               {lint(5), lint(2), ltext("X")}, Answer::Integer, 2,
-               [] { keep(direct_chair(5, 2, "X")); }});
-  s.push_back({"built text", "WebCfg_GetCheckCode", {1, 1001, 2002, 3, text("Bob%"), 7, 3},
-               {lint(1), lint(1001), lint(2002), lint(3), ltext("Bob%"), lint(7), lint(3)},
-               Answer::Text, text("100120023Bob%%%s10473"), [] { keep(direct_check_code(1001, 2002, 3, "Bob%", 7, 3)); }});
+  s.push_back({"integer", "BoYiTip_GetTypeByCurBlinds", "9999999", {9999999}, {lint(9999999)}, Answer::Integer, 4,
+               HOST_LOOPS("BoYiTip_GetTypeByCurBlinds", 9999999),
+               PLAIN(plain::blind_class(opaque<std::int64_t>(9999999)), Value(r))});
+  s.push_back({"real", "VlmMain_GetAdInterval", "", {}, {}, Answer::Real, 2.0, HOST_LOOPS("VlmMain_GetAdInterval"),
+               PLAIN(plain::ad_interval(), Value(r))});
+  s.push_back({"bool", "activity_task_IsTexasFBTask", "9012", {9012}, {lint(9012)}, Answer::Bool, true,
+               HOST_LOOPS("activity_task_IsTexasFBTask", 9012),
+               PLAIN(plain::is_fb_task(opaque<std::int64_t>(9012)), Value(r))});
+  s.push_back({"text by id", "ItemCfg_GetCfg", "4 \"name\"", {4, text("name")}, {lint(4), ltext("name")},
+               Answer::Text, text("STR_WUPINGNAME_SLIVER"), HOST_LOOPS("ItemCfg_GetCfg", 4, "name"),
+               PLAIN(plain::item_field(opaque<std::int64_t>(4), opaque<std::string_view>("name")), Value(r))});
+  s.push_back({"text by text key", "ServerKey_GetStrValue", "\"STR_ITEM_TYPE_4200001\"",
+               {text("STR_ITEM_TYPE_4200001")}, {ltext("STR_ITEM_TYPE_4200001")}, Answer::Text, text("P1Anima"),
+               HOST_LOOPS("ServerKey_GetStrValue", "STR_ITEM_TYPE_4200001"),
+               PLAIN(plain::key_text(opaque<std::string_view>("STR_ITEM_TYPE_4200001")), Value(r))});
+  s.push_back({"record", "update_announce", "\"announce\" 1", {text("announce"), 1}, {ltext("announce"), lint(1)},
+               Answer::Table, {}, HOST_LOOPS("update_announce", "announce", 1),
+               PLAIN(plain::announce(opaque<std::string_view>("announce"), opaque<std::int64_t>(1)),
+                     r ? Value(r->title) : Value()),
+               [](const Value& v) { return v["title"]; }});
+  s.push_back({"list", "ChangeGoalGoal_Info", "401 \"MapID\"", {401, text("MapID")}, {lint(401), ltext("MapID")},
+               Answer::Table, {}, HOST_LOOPS("ChangeGoalGoal_Info", 401, "MapID"),
+               PLAIN(plain::goal_pair(opaque<std::int64_t>(401), opaque<std::string_view>("MapID")), pair_value(r)),
+               [](const Value& v) { return Value(*v[1].whole() * 1000000 + *v[2].whole()); }});
+  s.push_back({"host-table read", "TexasTable_GetTexasChairPos", "5 2 \"X\"", {5, 2, text("X")},
+               {lint(5), lint(2), ltext("X")}, Answer::Integer, 2, HOST_LOOPS("TexasTable_GetTexasChairPos", 5, 2, "X"),
+               PLAIN(plain::chair(opaque<std::int64_t>(5), opaque<std::int64_t>(2), opaque<std::string_view>("X")),
+                     Value(r))});
+  s.push_back({"built text", "WebCfg_GetCheckCode", "1 1001 2002 3 \"Bob%\" 7 3",
+               {1, 1001, 2002, 3, text("Bob%"), 7, 3},
+               {lint(1), lint(1001), lint(2002), lint(3), ltext("Bob%"), lint(7), lint(3)}, Answer::Text,
+               text("100120023Bob%%%s10473"), HOST_LOOPS("WebCfg_GetCheckCode", 1, 1001, 2002, 3, "Bob%", 7, 3),
+               PLAIN(([] {
+                       plain::CheckCode c;
+                       plain::check_code(c, opaque<std::int64_t>(1), opaque<std::int64_t>(1001),
+                                         opaque<std::int64_t>(2002), opaque<std::int64_t>(3),
+                                         opaque<std::string_view>("Bob%"), opaque<std::int64_t>(7),
+                                         opaque<std::int64_t>(3));
+                       return c;
+                     }()),
+                     Value(std::string_view(r.text, r.size)))});
   return s;
 }
 
@@ -474,120 +205,208 @@ Host& shared_host() {
     static std::ostringstream sink;  // what modules print while loading stays out of the report
     h->platform().send_output_to(sink);
     h->load_all();
-    h->load(ModuleInfo{"ini/benchitem", &load_bench_rows});
     return h;
   }();
   return *host;
 }
 
-void host_side(benchmark::State& state, const Shape& shape) {
-  Host& host = shared_host();
-  const Args args(shape.args);
-  auto first = host.call(shape.name, args);
-  if (!first || (!shape.want.is_nil() && !(first->kind() == shape.want.kind() && *first == shape.want)) ||
-      (shape.want.is_nil() && !first->is_table())) {
-    state.SkipWithError(("unexpected answer: " + display_text(first.value_or(Value()))).c_str());
-    return;
-  }
-  AllocCount count(state, std::string("shape/") + shape.label + "/host");
-  for (auto _ : state) {
-    auto r = host.call(shape.name, args);
-    benchmark::DoNotOptimize(r);
-  }
-}
+// ------------------------------------------------------------- the sides
 
-// The shape's operation called straight through the function published
-// under its name: no name to find, no call guard. What the operation costs
-// by itself, so the report can tell what a call by name adds to it.
-void op_side(benchmark::State& state, const Shape& shape) {
-  const OpPtr* op = shared_host().lookup(shape.name).op();
-  if (!op || !*op) {
-    state.SkipWithError("no operation under the name");
-    return;
-  }
-  const OpPtr keep = *op;  // the operation lives for the run whatever the host does
-  const Args args(shape.args);
-  try {
-    for (auto _ : state) {
-      Value r = (*keep)(args);
-      benchmark::DoNotOptimize(r);
-    }
-  } catch (...) {
-    state.SkipWithError("the operation threw");
-  }
-}
+enum SideId { kByName, kPrebuilt, kHandle, kOpAlone, kLuaGlobal, kLuaRef, kJitGlobal, kJitRef, kPlain, kSides };
+constexpr const char* kSideLabel[kSides] = {
+    "ours, call by name",      "ours, arguments prebuilt", "ours, kept handle", "operation alone",
+    "Lua 5.4, global per call", "Lua 5.4, kept reference",  "LuaJIT, global per call",
+    "LuaJIT, kept reference",  "plain C++"};
 
-void direct_side(benchmark::State& state, const Shape& shape) {
-  for (auto _ : state) shape.direct();
+struct Side {
+  std::function<void(std::size_t)> run;  // empty: not measured (and why in `missing`)
+  std::string missing;
+  std::size_t batch = 0;    // calls per round
+  std::vector<double> ns;   // ns per call, by round
+  double allocs = -1;       // heap allocations per call (ours only)
+};
+
+bool answer_matches(const std::optional<Value>& got, const Shape& s) {
+  if (!got) return false;
+  if (s.want.is_nil()) return got->is_table();
+  return got->kind() == s.want.kind() && *got == s.want;
 }
 
 template <class Api>
-void lua_side(benchmark::State& state, const Shape& shape) {
-  if constexpr (std::is_same_v<Api, LuaJit>) {
-    if (!LuaJit::available()) {
-      state.SkipWithError("LuaJIT not found");
-      return;
+bool lua_answer_matches(typename Api::State* L, const Shape& s) {
+  switch (s.answer) {
+    case Answer::Integer: return Api::type(L) == LUA_TNUMBER && Api::integer(L) == *s.want.whole();
+    case Answer::Real: return Api::type(L) == LUA_TNUMBER && Api::number(L) == *s.want.number();
+    case Answer::Bool: return Api::type(L) == LUA_TBOOLEAN && Api::boolean(L) == (s.want == Value(true));
+    case Answer::Text: return Api::type(L) == LUA_TSTRING && Api::text(L) == *s.want.text();
+    case Answer::Table: return Api::type(L) == LUA_TTABLE;
+  }
+  return false;
+}
+
+// A Lua side: the function found by its global each call, or through a
+// registry reference taken once; the arguments pushed and the answer read
+// as a host reads it.
+template <class Api, bool kKeptReference, Answer kAnswer>
+std::function<void(std::size_t)> lua_loop(typename Api::State* L, const Shape& s, int ref) {
+  return [L, &s, ref](std::size_t n) {
+    const int argc = static_cast<int>(s.lua_args.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if constexpr (kKeptReference) Api::getref(L, ref);
+      else Api::getglobal(L, s.name.data());
+      for (const LuaArg& a : s.lua_args) Api::push(L, a);
+      if (!Api::call(L, argc)) {
+        std::fprintf(stderr, "%s: the %s call of %s failed\n", s.label, Api::kName, s.name.data());
+        std::exit(1);
+      }
+      if constexpr (kAnswer == Answer::Integer) keep(Api::integer(L));
+      else if constexpr (kAnswer == Answer::Real) keep(Api::number(L));
+      else if constexpr (kAnswer == Answer::Bool) keep(Api::boolean(L));
+      else if constexpr (kAnswer == Answer::Text) keep(Api::text(L));
+      else keep(Api::type(L) == LUA_TTABLE);
+      Api::pop(L);
     }
+  };
+}
+
+template <class Api, bool kKeptReference>
+Side lua_side(const Shape& s) {
+  Side side;
+  if (!Api::available()) {
+    side.missing = std::string(Api::kName) + " not found";
+    return side;
   }
   auto* L = lua_state<Api>();
-  const int n = static_cast<int>(shape.lua_args.size());
-  for (auto _ : state) {
-    Api::getglobal(L, shape.name.data());
-    for (const LuaArg& a : shape.lua_args) Api::push(L, a);
-    if (!Api::call(L, n)) {
-      state.SkipWithError("the Lua call failed");
-      break;
+  int ref = 0;
+  if (kKeptReference) {
+    Api::getglobal(L, s.name.data());
+    ref = Api::ref(L);
+  }
+  // The answer, checked once.
+  if (kKeptReference) Api::getref(L, ref);
+  else Api::getglobal(L, s.name.data());
+  for (const LuaArg& a : s.lua_args) Api::push(L, a);
+  const bool ok = Api::call(L, static_cast<int>(s.lua_args.size())) && lua_answer_matches<Api>(L, s);
+  Api::pop(L);
+  if (!ok) {
+    std::fprintf(stderr, "%s: %s answers otherwise than ours\n", s.label, Api::kName);
+    std::exit(1);
+  }
+  switch (s.answer) {
+    case Answer::Integer: side.run = lua_loop<Api, kKeptReference, Answer::Integer>(L, s, ref); break;
+    case Answer::Real: side.run = lua_loop<Api, kKeptReference, Answer::Real>(L, s, ref); break;
+    case Answer::Bool: side.run = lua_loop<Api, kKeptReference, Answer::Bool>(L, s, ref); break;
+    case Answer::Text: side.run = lua_loop<Api, kKeptReference, Answer::Text>(L, s, ref); break;
+    case Answer::Table: side.run = lua_loop<Api, kKeptReference, Answer::Table>(L, s, ref); break;
+  }
+  return side;
+}
+
+// Heap allocations per call of a side, over calls outside the rounds.
+double allocations_per_call(const std::function<void(std::size_t)>& run) {
+  constexpr std::size_t kCalls = 1000;
+  run(kCalls);  // the first calls may fill what a side keeps
+  const long before = g_allocations.load();
+  run(kCalls);
+  return static_cast<double>(g_allocations.load() - before) / kCalls;
+}
+
+std::vector<Side> sides_of(const Shape& s) {
+  Host& host = shared_host();
+  std::vector<Side> sides(kSides);
+  const auto first = host.call(s.name, s.args);
+  if (!answer_matches(first, s)) {
+    std::fprintf(stderr, "%s: unexpected answer %s\n", s.label, hall::display_text(first.value_or(Value())).c_str());
+    std::exit(1);
+  }
+  const Value plain_answer = s.plain_once();
+  if (s.summary ? !(plain_answer == s.summary(*first)) : !answer_matches(plain_answer, s)) {
+    std::fprintf(stderr, "%s: the plain C++ answers otherwise\n", s.label);
+    std::exit(1);
+  }
+  sides[kByName].run = [&host, f = s.by_name](std::size_t n) { f(host, n); };
+  sides[kPrebuilt].run = [&host, &s](std::size_t n) {
+    const hall::Args args(s.args);
+    for (std::size_t i = 0; i < n; ++i) {
+      auto r = host.call(s.name, args);
+      keep(r);
     }
-    switch (shape.answer) {
-      case Answer::Integer: keep(Api::integer(L)); break;
-      case Answer::Real: keep(Api::number(L)); break;
-      case Answer::Bool: keep(Api::boolean(L)); break;
-      case Answer::Text: keep(Api::text(L)); break;
-      case Answer::Table: keep(Api::type(L) == LUA_TTABLE); break;
-    }
-    Api::pop(L);
+  };
+  if (s.by_handle(host, 0)) sides[kHandle].run = [&host, f = s.by_handle](std::size_t n) { f(host, n); };
+  else sides[kHandle].missing = "the library has no handles";
+  // The operation alone: no name to find, no call guard. A copy of the
+  // pointer keeps it alive whatever the host does.
+  if (const hall::OpPtr* op = host.lookup(s.name).op(); op && *op) {
+    sides[kOpAlone].run = [keep_op = *op, &s](std::size_t n) {
+      const hall::Args args(s.args);
+      for (std::size_t i = 0; i < n; ++i) {
+        Value r = (*keep_op)(args);
+        keep(r);
+      }
+    };
+  }
+  sides[kLuaGlobal] = lua_side<Lua54, false>(s);
+  sides[kLuaRef] = lua_side<Lua54, true>(s);
+  sides[kJitGlobal] = lua_side<LuaJit, false>(s);
+  sides[kJitRef] = lua_side<LuaJit, true>(s);
+  sides[kPlain].run = s.plain;
+  for (int id : {kByName, kPrebuilt, kHandle, kOpAlone})
+    if (sides[id].run) sides[id].allocs = allocations_per_call(sides[id].run);
+  return sides;
+}
+
+// ------------------------------------------------------------ the rounds
+
+double elapsed_ns(const std::function<void(std::size_t)>& run, std::size_t n) {
+  const auto start = std::chrono::steady_clock::now();
+  run(n);
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The calls that take about target_ns.
+std::size_t batch_for(const std::function<void(std::size_t)>& run, double target_ns) {
+  std::size_t n = 16;
+  run(n);
+  for (;;) {
+    const double t = elapsed_ns(run, n);
+    if (t >= target_ns / 4 || n >= (std::size_t{1} << 28))
+      return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * target_ns / std::max(t, 1.0)));
+    n *= 2;
   }
 }
 
-// ------------------------------------------- the floor and the catalogue
-
-void BM_a_CallByName(benchmark::State& state) {
-  Host host;
-  host.load(ModuleInfo{"ini/benchitem", &load_bench_rows});
-  const Value args[] = {kProbe};
-  AllocCount count(state, "BM_a_CallByName");
-  for (auto _ : state) {
-    auto r = host.call("BenchItem_GetWorth", args);
-    benchmark::DoNotOptimize(r);
-  }
+struct Spread {
+  double median = 0, p25 = 0, p75 = 0, min = 0, max = 0;
+};
+double quantile(const std::vector<double>& sorted, double q) {
+  if (sorted.empty()) return 0;
+  const double at = q * static_cast<double>(sorted.size() - 1);
+  const std::size_t lo = static_cast<std::size_t>(at);
+  const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
+  return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+Spread spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return {};
+  return {quantile(v, 0.5), quantile(v, 0.25), quantile(v, 0.75), v.front(), v.back()};
 }
 
-void BM_b_DirectHashLookup(benchmark::State& state) {
-  std::unordered_map<std::int64_t, Row> rows;
-  for (const Row& r : kTable.rows) rows.emplace(r.id, r);
-  std::int64_t id = kProbe;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(id);
-    auto it = rows.find(id);
-    std::int64_t worth = it == rows.end() ? 0 : it->second.worth;
-    benchmark::DoNotOptimize(worth);
-  }
+// The per-round ratios of a to b.
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> r;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(a[i] / b[i]);
+  return r;
+}
+// Per round, the faster of two sides.
+std::vector<double> faster(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  std::vector<double> r;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(std::min(a[i], b[i]));
+  return r;
 }
 
-void BM_c_CallThroughLua(benchmark::State& state) {
-  lua_State* L = lua_state<Lua54>();
-  for (auto _ : state) {
-    lua_getglobal(L, "BenchItem_GetWorth");
-    lua_pushinteger(L, kProbe);
-    if (lua_pcall(L, 1, 1, 0) != LUA_OK) {
-      state.SkipWithError("the Lua call failed");
-      break;
-    }
-    lua_Integer worth = lua_tointeger(L, -1);
-    lua_pop(L, 1);
-    benchmark::DoNotOptimize(worth);
-  }
-}
+// ------------------------------------------------------- load and memory
 
 long resident_kib() {
   std::ifstream statm("/proc/self/statm");
@@ -596,221 +415,289 @@ long resident_kib() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The process's first load and release of the catalogue, in ns (0 until
-// it ran): it also builds the tables modules keep for the process.
-double g_first_load_ns = 0;
-
-void load_and_release(std::ostringstream& sink, long* peak) {
-  Host host;
-  host.platform().send_output_to(sink);
-  host.load_all();
-  *peak = std::max(*peak, resident_kib());
-  for (const ModuleInfo& m : catalogue()) host.release(m.path);
-  sink.str("");
-}
-
-// One load and release, in ns.
-double timed_load_and_release(std::ostringstream& sink, long* peak) {
-  const auto start = std::chrono::steady_clock::now();
-  load_and_release(sink, peak);
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs first (before anything else loads), so its resident size is that of
-// the process with one catalogue loaded, and its first round is the
-// process's first load, timed once apart from the repeated ones.
-void BM_d_LoadAndReleaseCatalogue(benchmark::State& state) {
-  long before = resident_kib();
-  long peak = 0;
+// One load of the whole catalogue and its release, in ns; the resident
+// size with it loaded goes to *rss_kib.
+double load_and_release(long* rss_kib) {
+  using clock = std::chrono::steady_clock;
   std::ostringstream sink;
-  if (g_first_load_ns == 0) g_first_load_ns = timed_load_and_release(sink, &peak);
-  for (auto _ : state) load_and_release(sink, &peak);
-  state.counters["modules"] = static_cast<double>(catalogue().size());
-  state.counters["rss_kib_loaded"] = static_cast<double>(peak);
-  state.counters["rss_kib_growth"] = static_cast<double>(peak - before);
+  auto start = clock::now();
+  auto host = std::make_unique<Host>();
+  host->platform().send_output_to(sink);
+  host->load_all();
+  clock::duration spent = clock::now() - start;
+  *rss_kib = resident_kib();  // read outside the time
+  start = clock::now();
+  for (const hall::ModuleInfo& m : hall::catalogue()) host->release(m.path);
+  host.reset();
+  spent += clock::now() - start;
+  return std::chrono::duration<double, std::nano>(spent).count();
 }
 
-// The first load and release in fresh processes: this program run again
-// with kFirstLoadFlag, which times its first load, prints it and stops. The
-// least of kFreshProcesses runs (a first load happens once per process, so
-// the runs stand in for the repetitions other figures keep the least of);
-// 0 when none could be run.
+// A fresh process of this program times its first load and release,
+// prints it with its resident size, and stops.
 constexpr char kFirstLoadFlag[] = "--first-load-only";
-constexpr int kFreshProcesses = 5;
-
 int print_first_load() {
-  std::ostringstream sink;
-  long peak = 0;
-  std::printf("%.0f\n", timed_load_and_release(sink, &peak));
+  long rss = 0;
+  const double ns = load_and_release(&rss);
+  std::printf("%.0f %ld\n", ns, rss);
   return 0;
 }
 
-double first_load_in_fresh_processes() {
-  double least = 0;
-  for (int i = 0; i < kFreshProcesses; ++i) {
-    int out[2];
-    if (pipe(out) != 0) break;
+struct FreshRuns {
+  std::vector<double> first_load_ns;
+  std::vector<double> rss_kib;
+};
+FreshRuns fresh_processes(int count) {
+  FreshRuns out;
+  for (int i = 0; i < count; ++i) {
+    int fds[2];
+    if (pipe(fds) != 0) break;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
     char self[] = "/proc/self/exe";
     std::string flag = kFirstLoadFlag;
     char* child_argv[] = {self, flag.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, self, &actions, nullptr, child_argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    close(fds[1]);
     std::string text;
     char buf[64];
-    for (ssize_t k; spawned == 0 && (k = read(out[0], buf, sizeof buf)) > 0;)
-      text.append(buf, static_cast<std::size_t>(k));
-    close(out[0]);
+    for (ssize_t k; spawned == 0 && (k = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(k));
+    close(fds[0]);
     int status = 0;
     pid_t waited = -1;
     if (spawned == 0)
       do waited = waitpid(pid, &status, 0);
       while (waited < 0 && errno == EINTR);
     if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) break;
-    const double ns = std::strtod(text.c_str(), nullptr);
-    if (ns > 0 && (least == 0 || ns < least)) least = ns;
+    double ns = 0, rss = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf", &ns, &rss) == 2 && ns > 0) {
+      out.first_load_ns.push_back(ns);
+      out.rss_kib.push_back(rss);
+    }
   }
-  return least;
+  return out;
 }
 
-// Records each benchmark's time per iteration in nanoseconds, the least
-// over its repetitions (the run least disturbed by the rest of the machine),
-// and its counters.
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> ns;
-  std::map<std::string, double> rss_kib;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.iterations <= 0 || r.run_type != Run::RT_Iteration) continue;
-      const std::string name = r.run_name.str();
-      const double t = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-      auto [it, fresh] = ns.emplace(name, t);
-      if (!fresh) it->second = std::min(it->second, t);
-      auto rss = r.counters.find("rss_kib_loaded");
-      if (rss != r.counters.end()) rss_kib[name] = std::max(rss_kib[name], rss->second.value);
+// ------------------------------------------------------------- reporting
+
+std::string cpus_allowed() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return "?";
+  std::string out;
+  int n = 0;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &set)) {
+      if (n++ < 8) out += (out.empty() ? "" : ",") + std::to_string(c);
     }
-    ConsoleReporter::ReportRuns(runs);
-  }
+  if (n > 8) out += ",... (" + std::to_string(n) + " cpus)";
+  return out;
+}
+
+std::string load_average() {
+  std::ifstream f("/proc/loadavg");
+  std::string a, b, c;
+  f >> a >> b >> c;
+  return a + " " + b + " " + c;
+}
+
+const char* verdict(bool ok) { return ok ? "met" : "MISSED"; }
+
+struct Options {
+  int rounds = 301;
+  double batch_us = 100;
+  int fresh = 11;
 };
 
-const char* verdict(bool ok) { return ok ? "ok" : "MISSED"; }
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view key) -> const char* {
+      return a.starts_with(key) ? argv[i] + key.size() : nullptr;
+    };
+    if (const char* v = value("--rounds=")) o.rounds = std::max(3, std::atoi(v));
+    else if (const char* v = value("--batch-us=")) o.batch_us = std::max(1.0, std::atof(v));
+    else if (const char* v = value("--fresh=")) o.fresh = std::max(1, std::atoi(v));
+    else {
+      std::fprintf(stderr, "usage: hallcfg_bench [--rounds=N] [--batch-us=US] [--fresh=N]\n");
+      std::exit(2);
+    }
+  }
+  return o;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == kFirstLoadFlag) return print_first_load();
-  benchmark::RegisterBenchmark("BM_d_LoadAndReleaseCatalogue", BM_d_LoadAndReleaseCatalogue)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_a_CallByName", BM_a_CallByName);
-  benchmark::RegisterBenchmark("BM_b_DirectHashLookup", BM_b_DirectHashLookup);
-  benchmark::RegisterBenchmark("BM_c_CallThroughLua", BM_c_CallThroughLua);
-  static const std::vector<Shape> all = shapes();
-  for (const Shape& s : all) {
-    const std::string base = std::string("shape/") + s.label;
-    benchmark::RegisterBenchmark((base + "/host").c_str(), [&s](benchmark::State& st) { host_side(st, s); });
-    benchmark::RegisterBenchmark((base + "/op").c_str(), [&s](benchmark::State& st) { op_side(st, s); });
-    benchmark::RegisterBenchmark((base + "/c++").c_str(), [&s](benchmark::State& st) { direct_side(st, s); });
-    benchmark::RegisterBenchmark((base + "/lua5.4").c_str(), [&s](benchmark::State& st) { lua_side<Lua54>(st, s); });
-    benchmark::RegisterBenchmark((base + "/luajit").c_str(), [&s](benchmark::State& st) { lua_side<LuaJit>(st, s); });
-  }
-  // Five repetitions of each unless told otherwise; the report keeps the
-  // least time of each.
-  std::vector<char*> args(argv, argv + argc);
-  static char repetitions[] = "--benchmark_repetitions=5";
-  static char min_time[] = "--benchmark_min_time=0.1";
-  bool told_repetitions = false, told_time = false;
-  for (int i = 1; i < argc; ++i) {
-    told_repetitions = told_repetitions || std::string_view(argv[i]).starts_with("--benchmark_repetitions");
-    told_time = told_time || std::string_view(argv[i]).starts_with("--benchmark_min_time");
-  }
-  if (!told_repetitions) args.push_back(repetitions);
-  if (!told_time) args.push_back(min_time);
-  args.push_back(nullptr);
-  argc = static_cast<int>(args.size()) - 1;
-  argv = args.data();
-  benchmark::Initialize(&argc, argv);
-  Recorder rec;
-  benchmark::RunSpecifiedBenchmarks(&rec);
-  benchmark::Shutdown();
-  auto get = [&](const std::string& name) {
-    auto it = rec.ns.find(name);
-    return it == rec.ns.end() ? 0.0 : it->second;
-  };
+  const Options opt = parse(argc, argv);
 
-  std::printf("\n%-17s %9s %9s %9s %9s %9s %8s %8s %8s %7s\n", "shape", "host ns", "op ns", "c++ ns", "lua5.4",
-              "luajit", "lua/host", "jit/host", "host/c++", "allocs");
-  double log_lua = 0, log_jit = 0, log_cpp = 0;
-  int n = 0;
-  bool every_5x = true, constants_free = true;
-  std::string short_of_5x;  // the shapes that miss, with their operations' own times
-  for (const Shape& s : all) {
-    const std::string base = std::string("shape/") + s.label;
-    double h = get(base + "/host"), c = get(base + "/c++"), l = get(base + "/lua5.4"), j = get(base + "/luajit");
-    double o = get(base + "/op");
-    auto a = g_allocs_per_call.find(base + "/host");
-    double allocs = a == g_allocs_per_call.end() ? -1 : a->second;
-    if (h <= 0 || c <= 0 || l <= 0 || j <= 0) {
-      std::printf("%-17s (not measured)\n", s.label);
-      every_5x = false;
-      continue;
-    }
-    std::printf("%-17s %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %8.2f %8.2f %7.2f\n", s.label, h, o, c, l, j, l / h, j / h,
-                h / c, allocs);
-    log_lua += std::log(l / h);
-    log_jit += std::log(j / h);
-    log_cpp += std::log(h / c);
-    ++n;
-    if (l / h < 5 || j / h < 5) {
-      // What 5x allows, against the faster of the two, and whether the
-      // operation alone already takes longer than that.
-      const double allowed = std::min(l, j) / 5;
-      char line[96];
-      std::snprintf(line, sizeof line, "  %s: %.1f ns allowed, the call %.1f ns", s.label, allowed, h);
-      short_of_5x += line;
-      if (o > 0) {
-        std::snprintf(line, sizeof line, ", its operation alone %.1f ns", o);
-        short_of_5x += line;
-        if (o > allowed) short_of_5x += " (over even with a call by name that cost nothing)";
+  std::printf("build: %s, %s, flags: %s\n", HALLCFG_BENCH_BUILD_TYPE[0] ? HALLCFG_BENCH_BUILD_TYPE : "(no build type)",
+              "g++ " __VERSION__, HALLCFG_BENCH_CXX_FLAGS);
+  std::printf("cpus: %s; load average at start: %s\n", cpus_allowed().c_str(), load_average().c_str());
+
+  // The first loads, before this process loads anything.
+  const FreshRuns fresh = fresh_processes(opt.fresh);
+
+  static const std::vector<Shape> all = shapes();
+  std::vector<std::vector<Side>> sides;
+  for (const Shape& s : all) sides.push_back(sides_of(s));
+
+  // Loading again in this process, once the first load is behind it.
+  std::vector<double> again_ns;
+  for (int i = 0; i < 21; ++i) {
+    long rss = 0;
+    again_ns.push_back(load_and_release(&rss));
+  }
+
+  const double target = opt.batch_us * 1000;
+  for (auto& shape : sides)
+    for (Side& side : shape)
+      if (side.run) side.batch = batch_for(side.run, target);
+  for (int r = 0; r < opt.rounds + 1; ++r) {
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      auto& shape = sides[(i + static_cast<std::size_t>(r)) % sides.size()];
+      for (int k = 0; k < kSides; ++k) {
+        Side& side = shape[static_cast<std::size_t>((k + r) % kSides)];
+        if (!side.run) continue;
+        const double ns = elapsed_ns(side.run, side.batch) / static_cast<double>(side.batch);
+        if (r > 0) side.ns.push_back(ns);  // the first round warms up
       }
-      short_of_5x += '\n';
-      every_5x = false;
     }
-    // Every shape but the built text answers constant data.
-    if (std::string_view(s.label) != "built text") constants_free = constants_free && allocs == 0;
   }
-  if (n > 0) {
-    double g_lua = std::exp(log_lua / n), g_jit = std::exp(log_jit / n), g_cpp = std::exp(log_cpp / n);
-    std::printf("geometric mean   lua5.4/host %.2f  luajit/host %.2f  host/c++ %.2f\n", g_lua, g_jit, g_cpp);
-    std::printf("goal: every shape >= 5x faster than Lua 5.4 and LuaJIT: %s\n%s", verdict(every_5x),
-                short_of_5x.c_str());
-    std::printf("goal: geometric mean host/c++ <= 3: %.2f %s\n", g_cpp, verdict(g_cpp <= 3));
-    std::printf("goal: no allocation for constant answers: %s\n", verdict(constants_free));
+  std::printf("rounds: %d, about %.0f us of calls per side in each; load average at end: %s\n\n", opt.rounds,
+              opt.batch_us, load_average().c_str());
+
+  // Each side: median, interquartile range and extremes of its rounds.
+  std::printf("ns per call: median, p25-p75, min-max over the rounds; heap allocations per call\n");
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::printf("%s: %s %s\n", all[i].label, all[i].name.data(), all[i].shown_args);
+    for (int k = 0; k < kSides; ++k) {
+      const Side& side = sides[i][static_cast<std::size_t>(k)];
+      if (!side.run) {
+        std::printf("  %-26s (not measured: %s)\n", kSideLabel[k], side.missing.c_str());
+        continue;
+      }
+      const Spread sp = spread(side.ns);
+      std::printf("  %-26s %8.1f %8.1f-%-8.1f %8.1f-%-8.1f", kSideLabel[k], sp.median, sp.p25, sp.p75, sp.min, sp.max);
+      if (side.allocs >= 0) std::printf(" %5.2f", side.allocs);
+      std::printf("\n");
+    }
   }
-  double a = get("BM_a_CallByName"), b = get("BM_b_DirectHashLookup"), c = get("BM_c_CallThroughLua");
-  if (a > 0 && b > 0 && c > 0)
-    std::printf("floor (synthetic getter): call by name %.1f ns, %.2fx a direct hash lookup, Lua 5.4 %.2fx slower\n",
-                a, a / b, c / a);
-  double d = get("BM_d_LoadAndReleaseCatalogue");
-  auto rss = rec.rss_kib.find("BM_d_LoadAndReleaseCatalogue");
-  // The least of this process's first load and those of the fresh runs,
-  // when the load benchmark ran.
-  double first = g_first_load_ns > 0 ? first_load_in_fresh_processes() : 0;
-  if (g_first_load_ns > 0 && (first == 0 || g_first_load_ns < first)) first = g_first_load_ns;
-  if (first > 0)
-    std::printf("goal: first load and release of the catalogue in a fresh process < 10 ms: %.3f ms %s"
-                " (least of this process and %d fresh runs; %.3f ms in this one)\n",
-                first / 1e6, verdict(first < 1e7), kFreshProcesses, g_first_load_ns / 1e6);
-  if (d > 0)
-    std::printf("goal: load and release of the catalogue again < 10 ms: %.3f ms %s\n", d / 1e6, verdict(d < 1e7));
-  if (rss != rec.rss_kib.end())
-    std::printf("goal: resident memory with everything loaded < 16 MB: %.1f MB %s\n", rss->second / 1024.0,
-                verdict(rss->second < 16 * 1024));
+
+  // Ratios, each the median of the per-round ratios.
+  struct Row {
+    Spread by_name, by_handle, name_over_cpp, handle_over_cpp;
+    double name_ns = 0, handle_ns = 0, lua_global_ns = 0, lua_ref_ns = 0, op_ns = 0;
+    bool handle = false;
+  };
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& sd = sides[i];
+    Row row;
+    const auto lua_global = faster(sd[kLuaGlobal].ns, sd[kJitGlobal].ns);
+    const auto lua_ref = faster(sd[kLuaRef].ns, sd[kJitRef].ns);
+    row.by_name = spread(ratios(lua_global, sd[kByName].ns));
+    row.name_over_cpp = spread(ratios(sd[kByName].ns, sd[kPlain].ns));
+    row.name_ns = spread(sd[kByName].ns).median;
+    row.lua_global_ns = spread(lua_global).median;
+    row.lua_ref_ns = spread(lua_ref).median;
+    row.op_ns = spread(sd[kOpAlone].ns).median;
+    row.handle = !sd[kHandle].ns.empty();
+    if (row.handle) {
+      row.by_handle = spread(ratios(lua_ref, sd[kHandle].ns));
+      row.handle_over_cpp = spread(ratios(sd[kHandle].ns, sd[kPlain].ns));
+      row.handle_ns = spread(sd[kHandle].ns).median;
+    }
+    rows.push_back(row);
+  }
+  std::printf("\nratios, median of the per-round ratios (p25-p75)\n");
+  auto cell = [](const Spread& q, bool measured) {
+    char c[48];
+    if (measured) std::snprintf(c, sizeof c, "%.2f (%.2f-%.2f)", q.median, q.p25, q.p75);
+    else std::snprintf(c, sizeof c, "-");
+    return std::string(c);
+  };
+  std::printf("%-17s %-28s %-28s %-20s %-20s\n", "shape", "faster Lua global / by name", "faster Lua ref / handle",
+              "by name / C++", "handle / C++");
+  double log_name_cpp = 0, log_handle_cpp = 0;
+  bool all_handles = true;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Row& r = rows[i];
+    std::printf("%-17s %-28s %-28s %-20s %-20s\n", all[i].label, cell(r.by_name, true).c_str(),
+                cell(r.by_handle, r.handle).c_str(), cell(r.name_over_cpp, true).c_str(),
+                cell(r.handle_over_cpp, r.handle).c_str());
+    log_name_cpp += std::log(r.name_over_cpp.median);
+    if (r.handle) log_handle_cpp += std::log(r.handle_over_cpp.median);
+    all_handles = all_handles && r.handle;
+  }
+  const double n = static_cast<double>(all.size());
+  const double geo_name = std::exp(log_name_cpp / n), geo_handle = std::exp(log_handle_cpp / n);
+
+  // The goals, each met or missed by how much.
+  std::printf("\ngoals\n");
+  auto five_times = [&](bool handle) {
+    std::string misses;
+    bool ok = true;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Row& r = rows[i];
+      const Spread& q = handle ? r.by_handle : r.by_name;
+      if (q.median >= 5) continue;
+      ok = false;
+      const double ours = handle ? r.handle_ns : r.name_ns;
+      const double allowed = (handle ? r.lua_ref_ns : r.lua_global_ns) / 5;
+      char line[256];
+      std::snprintf(line, sizeof line,
+                    "  %s: %.2fx, %.0f%% short; %.1f ns where 5x allows %.1f (%.1f ns over); operation alone %.1f ns\n",
+                    all[i].label, q.median, (1 - q.median / 5) * 100, ours, allowed, ours - allowed, r.op_ns);
+      misses += line;
+    }
+    return std::make_pair(ok, misses);
+  };
+  auto [name_ok, name_misses] = five_times(false);
+  std::printf("every shape >= 5x the faster interpreter, call by name against its global looked up per call: %s\n%s",
+              verdict(name_ok), name_misses.c_str());
+  if (all_handles) {
+    auto [handle_ok, handle_misses] = five_times(true);
+    std::printf("every shape >= 5x the faster interpreter, kept handle against its kept reference: %s\n%s",
+                verdict(handle_ok), handle_misses.c_str());
+  } else {
+    std::printf("every shape >= 5x the faster interpreter, kept handle against its kept reference: not measured\n");
+  }
+  std::printf("geometric mean of ours over plain C++ <= 2: call by name %.2f %s", geo_name, verdict(geo_name <= 2));
+  if (geo_name > 2) std::printf(" (%.0f%% over)", (geo_name / 2 - 1) * 100);
+  if (all_handles) {
+    std::printf("; kept handle %.2f %s", geo_handle, verdict(geo_handle <= 2));
+    if (geo_handle > 2) std::printf(" (%.0f%% over)", (geo_handle / 2 - 1) * 100);
+  }
+  std::printf("\n");
+  std::string allocating;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (int k : {kByName, kHandle}) {
+      const Side& side = sides[i][static_cast<std::size_t>(k)];
+      if (side.allocs > 0) allocating += "  " + std::string(all[i].label) + ", " + kSideLabel[k] + ": " +
+                                         std::to_string(side.allocs) + " per call\n";
+    }
+  std::printf("no allocation per call, arguments made in the call: %s\n%s", verdict(allocating.empty()),
+              allocating.c_str());
+  if (!fresh.first_load_ns.empty()) {
+    const Spread fl = spread(fresh.first_load_ns), rss = spread(fresh.rss_kib);
+    std::printf("first load and release of the catalogue in a fresh process < 10 ms: median %.2f ms "
+                "(%.2f-%.2f over %zu processes) %s\n",
+                fl.median / 1e6, fl.min / 1e6, fl.max / 1e6, fresh.first_load_ns.size(), verdict(fl.median < 1e7));
+    std::printf("resident memory with the catalogue loaded < 16 MB: median %.1f MB (%.1f-%.1f) %s\n",
+                rss.median / 1024, rss.min / 1024, rss.max / 1024, verdict(rss.median < 16 * 1024));
+  } else {
+    std::printf("first load and resident memory: not measured (no fresh process ran)\n");
+  }
+  const Spread ag = spread(again_ns);
+  std::printf("load and release again in the same process: median %.2f ms (%.2f-%.2f over %zu)\n", ag.median / 1e6,
+              ag.min / 1e6, ag.max / 1e6, again_ns.size());
   return 0;
 }
