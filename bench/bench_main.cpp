@@ -593,7 +593,7 @@ int main(int argc, char** argv) {
 
   // Ratios, each the median of the per-round ratios.
   struct Row {
-    Spread by_name, by_handle, name_over_cpp, handle_over_cpp;
+    Spread by_name, by_handle, name_over_cpp, handle_over_cpp, op_over_cpp;
     double name_ns = 0, handle_ns = 0, lua_global_ns = 0, lua_ref_ns = 0, op_ns = 0;
     bool handle = false;
   };
@@ -605,6 +605,7 @@ int main(int argc, char** argv) {
     const auto lua_ref = faster(sd[kLuaRef].ns, sd[kJitRef].ns);
     row.by_name = spread(ratios(lua_global, sd[kByName].ns));
     row.name_over_cpp = spread(ratios(sd[kByName].ns, sd[kPlain].ns));
+    row.op_over_cpp = spread(ratios(sd[kOpAlone].ns, sd[kPlain].ns));
     row.name_ns = spread(sd[kByName].ns).median;
     row.lua_global_ns = spread(lua_global).median;
     row.lua_ref_ns = spread(lua_ref).median;
@@ -626,7 +627,7 @@ int main(int argc, char** argv) {
   };
   std::printf("%-17s %-28s %-28s %-20s %-20s\n", "shape", "faster Lua global / by name", "faster Lua ref / handle",
               "by name / C++", "handle / C++");
-  double log_name_cpp = 0, log_handle_cpp = 0;
+  double log_name_cpp = 0, log_handle_cpp = 0, log_op_cpp = 0;
   bool all_handles = true;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Row& r = rows[i];
@@ -634,11 +635,13 @@ int main(int argc, char** argv) {
                 cell(r.by_handle, r.handle).c_str(), cell(r.name_over_cpp, true).c_str(),
                 cell(r.handle_over_cpp, r.handle).c_str());
     log_name_cpp += std::log(r.name_over_cpp.median);
+    log_op_cpp += std::log(r.op_over_cpp.median);
     if (r.handle) log_handle_cpp += std::log(r.handle_over_cpp.median);
     all_handles = all_handles && r.handle;
   }
   const double n = static_cast<double>(all.size());
-  const double geo_name = std::exp(log_name_cpp / n), geo_handle = std::exp(log_handle_cpp / n);
+  const double geo_name = std::exp(log_name_cpp / n), geo_handle = std::exp(log_handle_cpp / n),
+               geo_op = std::exp(log_op_cpp / n);
 
   // The goals, each met or missed by how much.
   std::printf("\ngoals\n");
@@ -676,7 +679,7 @@ int main(int argc, char** argv) {
     std::printf("; kept handle %.2f %s", geo_handle, verdict(geo_handle <= 2));
     if (geo_handle > 2) std::printf(" (%.0f%% over)", (geo_handle / 2 - 1) * 100);
   }
-  std::printf("\n");
+  std::printf("; the operations alone %.2f\n", geo_op);
   std::string allocating;
   for (std::size_t i = 0; i < all.size(); ++i)
     for (int k : {kByName, kHandle}) {
