@@ -79,11 +79,20 @@ inline void keep(T&& v) {
   benchmark::DoNotOptimize(v);
 }
 // The value, hidden from the optimiser, so plain C++ cannot fold a lookup
-// of constant arguments away.
+// of constant arguments away. (In registers: DoNotOptimize's two-way
+// register-or-memory constraint reads back garbage under GCC with
+// AddressSanitizer.)
 template <class T>
+  requires std::is_integral_v<T>
 inline T opaque(T v) {
-  benchmark::DoNotOptimize(v);
+  asm volatile("" : "+r"(v));
   return v;
+}
+inline std::string_view opaque(std::string_view s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  asm volatile("" : "+r"(p), "+r"(n));
+  return {p, n};
 }
 
 // ------------------------------------------------------------ the shapes
@@ -164,23 +173,23 @@ std::vector<Shape> shapes() {
                PLAIN(plain::is_fb_task(opaque<std::int64_t>(9012)), Value(r))});
   s.push_back({"text by id", "ItemCfg_GetCfg", "4 \"name\"", {4, text("name")}, {lint(4), ltext("name")},
                Answer::Text, text("STR_WUPINGNAME_SLIVER"), HOST_LOOPS("ItemCfg_GetCfg", 4, "name"),
-               PLAIN(plain::item_field(opaque<std::int64_t>(4), opaque<std::string_view>("name")), Value(r))});
+               PLAIN(plain::item_field(opaque<std::int64_t>(4), opaque(std::string_view("name"))), Value(r))});
   s.push_back({"text by text key", "ServerKey_GetStrValue", "\"STR_ITEM_TYPE_4200001\"",
                {text("STR_ITEM_TYPE_4200001")}, {ltext("STR_ITEM_TYPE_4200001")}, Answer::Text, text("P1Anima"),
                HOST_LOOPS("ServerKey_GetStrValue", "STR_ITEM_TYPE_4200001"),
-               PLAIN(plain::key_text(opaque<std::string_view>("STR_ITEM_TYPE_4200001")), Value(r))});
+               PLAIN(plain::key_text(opaque(std::string_view("STR_ITEM_TYPE_4200001"))), Value(r))});
   s.push_back({"record", "update_announce", "\"announce\" 1", {text("announce"), 1}, {ltext("announce"), lint(1)},
                Answer::Table, {}, HOST_LOOPS("update_announce", "announce", 1),
-               PLAIN(plain::announce(opaque<std::string_view>("announce"), opaque<std::int64_t>(1)),
+               PLAIN(plain::announce(opaque(std::string_view("announce")), opaque<std::int64_t>(1)),
                      r ? Value(r->title) : Value()),
                [](const Value& v) { return v["title"]; }});
   s.push_back({"list", "ChangeGoalGoal_Info", "401 \"MapID\"", {401, text("MapID")}, {lint(401), ltext("MapID")},
                Answer::Table, {}, HOST_LOOPS("ChangeGoalGoal_Info", 401, "MapID"),
-               PLAIN(plain::goal_pair(opaque<std::int64_t>(401), opaque<std::string_view>("MapID")), pair_value(r)),
+               PLAIN(plain::goal_pair(opaque<std::int64_t>(401), opaque(std::string_view("MapID"))), pair_value(r)),
                [](const Value& v) { return Value(*v[1].whole() * 1000000 + *v[2].whole()); }});
   s.push_back({"host-table read", "TexasTable_GetTexasChairPos", "5 2 \"X\"", {5, 2, text("X")},
                {lint(5), lint(2), ltext("X")}, Answer::Integer, 2, HOST_LOOPS("TexasTable_GetTexasChairPos", 5, 2, "X"),
-               PLAIN(plain::chair(opaque<std::int64_t>(5), opaque<std::int64_t>(2), opaque<std::string_view>("X")),
+               PLAIN(plain::chair(opaque<std::int64_t>(5), opaque<std::int64_t>(2), opaque(std::string_view("X"))),
                      Value(r))});
   s.push_back({"built text", "WebCfg_GetCheckCode", "1 1001 2002 3 \"Bob%\" 7 3",
                {1, 1001, 2002, 3, text("Bob%"), 7, 3},
@@ -190,7 +199,7 @@ std::vector<Shape> shapes() {
                        plain::CheckCode c;
                        plain::check_code(c, opaque<std::int64_t>(1), opaque<std::int64_t>(1001),
                                          opaque<std::int64_t>(2002), opaque<std::int64_t>(3),
-                                         opaque<std::string_view>("Bob%"), opaque<std::int64_t>(7),
+                                         opaque(std::string_view("Bob%")), opaque<std::int64_t>(7),
                                          opaque<std::int64_t>(3));
                        return c;
                      }()),
@@ -273,7 +282,7 @@ template <class Api, bool kKeptReference>
 Side lua_side(const Shape& s) {
   Side side;
   if (!Api::available()) {
-    side.missing = std::string(Api::kName) + " not found";
+    side.missing = std::string(Api::kName) + " not loaded";
     return side;
   }
   auto* L = lua_state<Api>();
@@ -321,7 +330,7 @@ std::vector<Side> sides_of(const Shape& s) {
   }
   const Value plain_answer = s.plain_once();
   if (s.summary ? !(plain_answer == s.summary(*first)) : !answer_matches(plain_answer, s)) {
-    std::fprintf(stderr, "%s: the plain C++ answers otherwise\n", s.label);
+    std::fprintf(stderr, "%s: the plain C++ answers %s\n", s.label, hall::display_text(plain_answer).c_str());
     std::exit(1);
   }
   sides[kByName].run = [&host, f = s.by_name](std::size_t n) { f(host, n); };

@@ -228,8 +228,13 @@ struct LuaJit {
     f = reinterpret_cast<F>(dlsym(lib, name));
     return f != nullptr;
   }
-  // Opens the library once; false when it is not there.
+  // Opens the library once; false when it is not there, and under
+  // AddressSanitizer, whose runtime cannot load a library bound first to its
+  // own symbols.
   static bool available() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#endif
     static const bool ok = [] {
       lib = dlopen(HALLCFG_LUAJIT_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
       if (!lib) return false;
