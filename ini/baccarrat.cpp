@@ -57,7 +57,7 @@ constexpr AreaBetTable kTable = {kMachineMoney, kMachineEMoney, kAreas, kBet, kB
 
 struct DealerAct {
   std::string_view name;
-  double time;
+  DataNumber time;  // seconds, as written
 };
 constexpr DealerAct kDealer[] = {
     {"idle", 0},

@@ -82,7 +82,7 @@ std::optional<double> odds_of(std::span<const BetArea> areas, std::int64_t coin_
                               std::optional<std::int64_t> area) {
   if (!machine || !area || (*machine != coin_machine && *machine != premium_machine)) return std::nullopt;
   for (const BetArea& a : areas)
-    if (a.id == *area) return *machine == coin_machine ? a.coin_odds : a.premium_odds;
+    if (a.id == *area) return (*machine == coin_machine ? a.coin_odds : a.premium_odds).real();
   return std::nullopt;
 }
 

@@ -64,12 +64,13 @@ struct AmountRow {
   std::int64_t amount;
 };
 
-// A bet area with its odds on the coin and on the premium machine.
+// A bet area with its odds on the coin and on the premium machine, each kept
+// as written (16 whole, 2.1 real).
 struct BetArea {
   std::int64_t id;
   std::string_view name;
-  double coin_odds;
-  double premium_odds;
+  DataNumber coin_odds;
+  DataNumber premium_odds;
 };
 
 // The baccarat table's values, which other members repeat.

@@ -78,7 +78,7 @@ constexpr auto kFriendList = make_friend_list();
 
 // Durations a friend room can be opened for; the same choices for the room
 // types 1 to 3.
-constexpr double kFriendRoomTimes[] = {0.5, 1, 2, 3, 4, 8};
+constexpr DataNumber kFriendRoomTimes[] = {0.5, 1, 2, 3, 4, 8};  // as written: only 0.5 is a real
 
 Value friend_field(const FriendRow& r, std::optional<std::string_view> f) {
   if (f == "min_enter") return r.min_enter;

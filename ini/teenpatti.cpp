@@ -20,7 +20,7 @@ constexpr Machine kMachines[] = {
 };
 
 // The same odds on both machines.
-constexpr BetArea same_odds(std::int64_t id, std::string_view name, double odds) { return {id, name, odds, odds}; }
+constexpr BetArea same_odds(std::int64_t id, std::string_view name, DataNumber odds) { return {id, name, odds, odds}; }
 constexpr BetArea kAreas[] = {
     same_odds(1, "BANKER", 2.1),
     same_odds(2, "PLAYER", 2.1),
