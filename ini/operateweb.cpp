@@ -7,9 +7,11 @@
 // window's sub-menu and limited-time tasks publish beside these
 // (ini/operateweb_menu). Also publishes a writefile for "debug/operateweb.log".
 //
-// Values placed into an address query are percent-encoded, so a ticket, a
-// device id or an account holding "&", "=" or "#" cannot split the query;
-// the sources hold them as passed (as literals of their one slot).
+// Values go into the addresses as they are, without URL encoding: the event
+// site reads the ticket, the device id, the account and the sign raw, as the
+// client has always sent them. The sources hold them as passed too (as
+// literals of their one slot), and the newer agent address, a one-slot
+// template for the host's token, doubles every percent sign of its own.
 #include "ini/operateweb.hpp"
 
 #include <memory>
@@ -138,7 +140,7 @@ std::string event_check_code(OperateWeb& s, const Platform& platform, std::optio
   r.source = std::to_string(kGameType) + std::to_string(r.server) + std::to_string(r.area) + slot_literal(r.account) +
              time + "%s";
   const std::string values[6] = {std::to_string(kGameType), std::to_string(r.server), std::to_string(r.area),
-                                 url_encode(r.account),     time,                      std::to_string(r.character)};
+                                 r.account,                 time,                      std::to_string(r.character)};
   for (const EventPage& p : s.pages)
     if (type == p.id) r.url = fill_template(p.url, values);
   return r.source;
@@ -147,7 +149,7 @@ std::string event_check_code(OperateWeb& s, const Platform& platform, std::optio
 std::string event_url(const OperateWeb& s, const Value& sign) {
   if (!s.page.url) return "";
   const Address& a = *s.page.url;
-  return a.slot ? a.head + url_encode(field_text(sign)) + a.tail : a.head;
+  return a.slot ? a.head + field_text(sign) + a.tail : a.head;
 }
 
 std::string agent_check_code(OperateWeb& s, std::optional<std::int64_t> server, std::optional<std::int64_t> account_id,
@@ -173,8 +175,7 @@ std::string agent_check_code(OperateWeb& s, std::optional<std::int64_t> server, 
 std::string agent_url(const OperateWeb& s, std::string_view site, const Value& sign) {
   if (!s.agent || site.empty()) return "";
   const Agent& a = *s.agent;
-  const Value values[] = {a.game_type,           a.server, a.area, a.account_id, url_encode(a.ticket),
-                          url_encode(field_text(sign)), url_encode(a.device)};
+  const Value values[] = {a.game_type, a.server, a.area, a.account_id, a.ticket, field_text(sign), a.device};
   return https_on(site, kAgentPath) + printf_fill(kAgentQuery, Args(values));
 }
 

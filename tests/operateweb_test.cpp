@@ -88,10 +88,10 @@ TEST(OperateWeb, PlayerTextStaysOneQueryValue) {
   h.host.platform().set_signing_key("k");
   const std::string account = "a&b=c#%s ";
   // The source holds the account as passed, around the one slot the key takes;
-  // the sign is encoded into the address.
+  // the sign goes into the address as it is.
   Value source = h("OperateWeb_GetCheckCode", {5, account, 1, 9, "Bob", 7, 3});
   EXPECT_EQ(h("Cpp_Sign", {source}), Value(h.host.platform().digest("10473" + account + "20231102100000k")));
-  EXPECT_EQ(h("OperateWeb_GetUrl", {5, "x&y"}), Value("https://ev/c?s=104&sign=x%26y"));
+  EXPECT_EQ(h("OperateWeb_GetUrl", {5, "x&y%s"}), Value("https://ev/c?s=104&sign=x&y%s"));
 }
 
 TEST(OperateWeb, EventTemplateTakesEveryValueInOrder) {
@@ -102,7 +102,7 @@ TEST(OperateWeb, EventTemplateTakesEveryValueInOrder) {
   h.host.platform().fix_clock(kSigned);
   h("OperateWeb_GetCheckCode", {5, "a&b", 555, 9, "Bob", 7, 3});
   EXPECT_EQ(h("OperateWeb_GetUrl", {5, "SIG"}),
-            Value("https://ev/a?g=104&s=7&r=3&u=a%26b&t=20231102100000&c=9&sign=SIG"));
+            Value("https://ev/a?g=104&s=7&r=3&u=a&b&t=20231102100000&c=9&sign=SIG"));
 }
 
 TEST(OperateWeb, AgentSourcesAndAddresses) {
@@ -133,13 +133,15 @@ TEST(OperateWeb, SiteAddressesNeedTheirHosts) {
   EXPECT_EQ(h("OperateWeb_GetRankUrl"), Value("https://new.example/velmoradominorankings202310/"));
 }
 
-TEST(OperateWeb, AgentQueryValuesAreEncoded) {
+// The event site reads the ticket, the device id and the sign raw: they go
+// into the query without URL encoding.
+TEST(OperateWeb, AgentQueryValuesGoInAsTheyAre) {
   TestHost h({kModule}, sites());
   h.host.platform().set_signing_key("k");
   Value source = h("OperateWeb_GetActivityCheckCode", {7, 555, "srv", "t+k=n/&", "d 1%", 1, 3});
   EXPECT_EQ(h("Cpp_Sign", {source}), Value(h.host.platform().digest("10473555t+k=n/&kd 1%")));
   const std::string query =
-      "/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555&Ticket=t%2Bk%3Dn%2F%26&Sign=s%23&DeviceID=d%201%25";
+      "/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555&Ticket=t+k=n/&&Sign=s#&DeviceID=d 1%";
   EXPECT_EQ(h("OperateWeb_GetActivityUrl", {"s#"}), Value("https://ev.example" + query));
   // In the newer address every percent of the query is doubled so that only
   // the token slot is open.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/text.hpp"
 #include "log_files.hpp"
 
 namespace hall::test {
@@ -90,6 +91,49 @@ TEST(SignedPages, EverySourceSignsToTheIndependentDigest) {
       ASSERT_TRUE(source.is_text()) << page.name;
       EXPECT_EQ(h("Cpp_Sign", {source, page.form}), Value(md5_hex(page.signed_text(field))))
           << page.name << " with " << json(Value(field)) << ", source " << json(source);
+    }
+  }
+}
+
+// The signed agent addresses carry the ticket, the device id and the sign as
+// they are (the event site reads them raw). The newer one is a one-slot
+// template: filled with the token alone it gives the same query back.
+struct AddressRow {
+  const char* sign_call;
+  const char* url_call;
+  const char* site;
+  std::function<void(TestHost&, const std::string&)> sign;
+  const char* ids;  // the query up to the ticket
+};
+
+const AddressRow kAddresses[] = {
+    {"OperateWeb_GetActivityCheckCode", "OperateWeb_GetActivityUrl", "https://ev.example",
+     [](TestHost& h, const std::string& f) { h("OperateWeb_GetActivityCheckCode", {7, 555, f, f, f, 1, 3}); },
+     "/agent/?GameType=104&ServerId=7&AreaID=3&AccountID=555"},
+    {"OperateWeb_GetNewUILineCheckCode", "OperateWeb_GetNewUILineUrl", "https://new.example",
+     [](TestHost& h, const std::string& f) { h("OperateWeb_GetNewUILineCheckCode", {8, 666, f, f, f, 4}); },
+     "/agent/?GameType=104&ServerId=8&AreaID=4&AccountID=666"},
+};
+
+TEST(SignedPages, AgentAddressesCarryTheFieldsAndTheSignAsTheyAre) {
+  Host::Options options;
+  options.settings.set(SettingId::EventSiteHost, "ev.example");
+  options.settings.set(SettingId::EventSiteNewHost, "new.example");
+  TestHost h({"ini/operateweb"}, options);
+  for (const AddressRow& row : kAddresses) {
+    for (const std::string& field : kHostile) {
+      row.sign(h, field);
+      Value url = h(row.url_call, {field});
+      ASSERT_TRUE(url.is_text()) << row.url_call;
+      const std::string want =
+          row.site + std::string(row.ids) + "&Ticket=" + field + "&Sign=" + field + "&DeviceID=" + field;
+      if (std::string_view(row.url_call) == "OperateWeb_GetActivityUrl") {
+        EXPECT_EQ(*url.text(), want) << row.sign_call << " with " << json(Value(field));
+      } else {
+        const Value token[] = {Value("TOK")};
+        EXPECT_EQ(printf_fill(*url.text(), Args(token)), want + "&token=TOK")
+            << row.sign_call << " with " << json(Value(field)) << ", template " << json(url);
+      }
     }
   }
 }
