@@ -208,15 +208,16 @@ constexpr GapleRate kGapleRates[] = {
     {"dominobl_beilv4", "gaple_passlv2"}, {"dominobl_beilv5", "gaple_passlv3"},
 };
 
-// The display of a player's action at the table (ini/action_display.hpp);
-// a bet is shown like a raise.
+// The display of a player's action at the table (ini/action_display.hpp),
+// with the qiuqiu table's art, the one action art of the domino games; a bet
+// is shown like a raise.
 constexpr ActionDisplay kActions[] = {
-    {ACTION_BET, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_CALL, "domino_callbg", "STR_NEWEXAS_ACTION_CALL"},
-    {ACTION_FOLD, "domino_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
-    {ACTION_CHECK, "domino_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
-    {ACTION_RAISE, "domino_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_ALLIN, "domino_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
+    {ACTION_BET, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_CALL, "qiuqiu_callbg", "STR_NEWEXAS_ACTION_CALL"},
+    {ACTION_FOLD, "qiuqiu_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
+    {ACTION_CHECK, "qiuqiu_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
+    {ACTION_RAISE, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_ALLIN, "qiuqiu_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
 };
 
 constexpr std::int64_t kMinPlayMoney = 1000;

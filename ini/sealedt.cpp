@@ -225,23 +225,9 @@ constexpr string_view kPictureAniFile = "ani/ItemMinIcon.Ani";
 constexpr string_view kWeaponEffect = "fp_Fan";
 constexpr string_view kSealBG = "Digong_BG";
 
-// Palace backgrounds by palace id: the multi-floor and the whole-server
-// palaces have their own; the single-floor palaces keep the fallback.
-struct Background {
-  int64_t first, last;
-  string_view title;
-};
-constexpr Background kSealBackgrounds[] = {
-    {kFirstMultiFloor, kLastMultiFloor, "Digong_BG2"},
-    {kFirstWholeServer, kLastWholeServer, "Digong_BG3"},
-};
-
-string_view seal_background(optional<int64_t> palace) {
-  if (palace)
-    for (const Background& b : kSealBackgrounds)
-      if (*palace >= b.first && *palace <= b.last) return b.title;
-  return kSealBG;
-}
+// Palace backgrounds by palace id: the art holds one palace background, the
+// fallback, so the map has no rows and every palace shows it.
+string_view seal_background(optional<int64_t>) { return kSealBG; }
 
 // The damage of a strike is shown by one of this many text variants per band
 // (the host's STR_SEALED_TREASURE_DAMAGE_<band>_<variant> keys).

@@ -268,15 +268,15 @@ TEST(DominoModule, ObjectHoldsTheEntryPoints) {
   EXPECT_TRUE(h.host.module("ini/domino")->unbound.empty());
 }
 
-// One row per single betting action flag, in the qiuqiu table's form: the
-// background and string key name the action, no icon, a white font.
+// One row per single betting action flag, as the qiuqiu table shows it: the
+// same background art and string key, no icon, a white font.
 TEST(DominoModule, ActionDisplayBySingleFlag) {
   TestHost h({"ini/domino", "ini/qiuqiu"});
   const std::pair<std::int64_t, const char*> actions[] = {{0x01, "raise"}, {0x02, "call"},  {0x04, "fold"},
                                                           {0x08, "check"}, {0x10, "raise"}, {0x20, "allin"}};
   for (auto [flag, name] : actions) {
-    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionBg"}), Value(std::string("domino_") + name + "bg")) << flag;
-    // The same string key as the qiuqiu table's.
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionBg"}), Value(std::string("qiuqiu_") + name + "bg")) << flag;
+    EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionBg"}), h("QiuQiu_GetDoAction", {flag, "ActionBg"})) << flag;
     EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionType"}), h("QiuQiu_GetDoAction", {flag, "ActionType"})) << flag;
     EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionIcon"}), Value("")) << flag;
     EXPECT_EQ(h("Domino_GetDoAction", {flag, "ActionFontColor"}), Value(0xffffffffLL)) << flag;
@@ -285,14 +285,14 @@ TEST(DominoModule, ActionDisplayBySingleFlag) {
                                          {{0x03, "ActionBg"}, ""},  // a combination of flags has no row
                                          {{0x00, "ActionBg"}, ""},
                                          {{0x40, "ActionBg"}, ""},
-                                         {{4.0, "ActionBg"}, "domino_foldbg"},
+                                         {{4.0, "ActionBg"}, "qiuqiu_foldbg"},
                                          {{"4", "ActionBg"}, ""},
                                          {{4, "actionbg"}, ""},
                                          {{4}, ""},
                                          {{}, ""}});
   // The release leaves the action display.
   EXPECT_TRUE(h.host.release("ini/domino"));
-  EXPECT_EQ(h("Domino_GetDoAction", {0x20, "ActionBg"}), Value("domino_allinbg"));
+  EXPECT_EQ(h("Domino_GetDoAction", {0x20, "ActionBg"}), Value("qiuqiu_allinbg"));
 }
 
 TEST(DominoModule, ReleaseDropsTheTableScreenDataAndThePublicList) {

@@ -142,16 +142,14 @@ TEST_F(SealedT, TreasurePresentationFallsBack) {
   }
   expect_cases(h, "SealedT_GetSeal2DPicTreasureAniSection",
                {{{720027, "Item%u"}, "Item%u"}, {{1, 7}, 7}, {{1}, {}}});
-  // Each palace kind has its background; the single-floor palaces and any
-  // other id take the fallback whatever the caller passes.
+  // Every palace shows the one background the art has, whatever the caller
+  // passes.
   expect_cases(h, "SealedT_GetSealBG",
                {{{1, 1, "Other_BG"}, "Digong_BG"},
-                {{22, 1, "Other_BG"}, "Digong_BG"},
-                {{23, 1, "Other_BG"}, "Digong_BG2"},
-                {{32, 16}, "Digong_BG2"},
-                {{33}, "Digong_BG3"},
-                {{39}, "Digong_BG3"},
-                {{40}, "Digong_BG"},
+                {{23, 1, "Other_BG"}, "Digong_BG"},
+                {{32, 16}, "Digong_BG"},
+                {{33}, "Digong_BG"},
+                {{39}, "Digong_BG"},
                 {{0}, "Digong_BG"},
                 {{}, "Digong_BG"}});
 }
