@@ -20,11 +20,14 @@ struct Template {
   std::array<Award, 5> items;
 };
 
-// Sorted by template id. The trophy (1004 to 1010), ladder (2001 to 2030),
-// event-task (3007 to 3012, 3028, 9002), sign-in (3014 to 3027) and daily
-// (4003 to 4006) templates take the form of the others: coins (reward 4)
-// with props (5), a head frame (1) at the end of a trophy chain. A sign-in
-// day's template holds the gold the sign-in window shows for that day.
+// Sorted by template id. The trophy (1004 to 1022), newcomer seven-day (1714
+// to 1736), ladder (2001 to 2030), event-task (3007 to 3012, 3028, 9002),
+// sign-in (3014 to 3027) and daily (4003 to 4006) templates take the form of
+// the others: coins (reward 4) with props (5), a head frame (1) at the end of
+// a trophy chain; the slot-machine trophy chain pays coins only. A sign-in
+// day's template holds the gold the sign-in window shows for that day. The
+// newcomer boxes' award lists name 1723 to 1732, two templates a box: the
+// box's coins and its props.
 constexpr Template kTemplates[] = {
     {7, {{{4, 1000}, {5, 2}}}},
     {8, {{{4, 500}, {5, 2}}}},
@@ -67,6 +70,41 @@ constexpr Template kTemplates[] = {
     {1008, {{{5, 5}}}},
     {1009, {{{4, 10000}, {5, 5}}}},
     {1010, {{{4, 20000}, {5, 5}}}},
+    {1011, {{{4, 50000}, {5, 5}}}},
+    {1012, {{{4, 100000}, {5, 10}}}},
+    {1013, {{{4, 200000}, {5, 10}, {1, 1}}}},
+    {1014, {{{4, 10000}}}},
+    {1015, {{{4, 20000}}}},
+    {1016, {{{4, 50000}}}},
+    {1017, {{{4, 100000}}}},
+    {1018, {{{4, 200000}}}},
+    {1019, {{{5, 5}}}},
+    {1020, {{{4, 10000}, {5, 5}}}},
+    {1021, {{{4, 20000}, {5, 5}}}},
+    {1022, {{{4, 50000}, {5, 10}, {1, 1}}}},
+    {1714, {{{4, 10000}}}},
+    {1715, {{{4, 20000}}}},
+    {1716, {{{4, 30000}}}},
+    {1717, {{{4, 50000}, {5, 2}}}},
+    {1718, {{{4, 80000}, {5, 2}}}},
+    {1719, {{{4, 100000}, {5, 3}}}},
+    {1720, {{{4, 150000}, {5, 3}}}},
+    {1721, {{{4, 200000}, {5, 5}}}},
+    {1722, {{{4, 500000}, {5, 5}}}},
+    {1723, {{{4, 50000}}}},
+    {1724, {{{5, 5}}}},
+    {1725, {{{4, 100000}}}},
+    {1726, {{{5, 10}}}},
+    {1727, {{{4, 200000}}}},
+    {1728, {{{5, 10}}}},
+    {1729, {{{4, 500000}}}},
+    {1730, {{{5, 20}}}},
+    {1731, {{{4, 1000000}}}},
+    {1732, {{{5, 20}}}},
+    {1733, {{{4, 50000}}}},
+    {1734, {{{4, 50000}, {5, 2}}}},
+    {1735, {{{4, 100000}, {5, 2}}}},
+    {1736, {{{4, 100000}, {5, 3}}}},
     {2001, {{{4, 1000}, {5, 2}}}},
     {2002, {{{4, 1000}, {5, 2}}}},
     {2003, {{{4, 5000}, {5, 3}}}},
