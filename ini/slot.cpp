@@ -185,9 +185,11 @@ void put_style(Table& t, Record fields, int style, Record own = {}) {
 
 // ------------------------------------------------------------- reel screen
 
-// The reel screen of the default style. The light on the symbols that grow
-// on a winning line starts with the growth, held back in the host's effect
-// settings by a delay that must equal LineIconScaleTime (ms).
+// The reel screen of the default style. Buttons, backgrounds and effects
+// whose pictures the art does not name carry their places only (their
+// pictures answer no value, the host's own). The light on the symbols that
+// grow on a winning line starts with the growth, held back in the host's
+// effect settings by a delay that must equal LineIconScaleTime (ms).
 constexpr Field kReelDefault[] = {
     {"DigitAniWidth", 45},
     {"InitIcon", "2,1,2,5,6,3,4,1,5,100,4,100,2,7,5"},
@@ -211,23 +213,21 @@ constexpr Field kReelDefault[] = {
     {"LeftTimesX", -25}, {"LeftTimesY", -37},
     {"LeftTimesFontColor", std::int64_t{0xff7b4518}},
     {"LeftTimesFontSize", 20},
-    {"SpinX", -40}, {"SpinY", -20}, {"SpinW", 0}, {"SpinH", 0}, {"SpinAniSection", "slotssl_spinbtn"},
-    {"StopX", -40}, {"StopY", -20}, {"StopW", 0}, {"StopH", 0}, {"StopAniSection", "slotssl_stopbtn"},
-    {"AutoX", -190}, {"AutoY", -20}, {"AutoW", 0}, {"AutoH", 0}, {"AutoAniSection", "slotssl_autobtn"},
-    {"AddX", 330}, {"AddY", -20}, {"AddW", 0}, {"AddH", 0}, {"AddAniSection", "slotssl_addbtn"},
-    {"DelX", 120}, {"DelY", -20}, {"DelW", 0}, {"DelH", 0}, {"DelAniSection", "slotssl_delbtn"},
-    {"ScoreX", 20}, {"ScoreY", 10}, {"ScoreW", 0}, {"ScoreH", 0}, {"ScoreAniSection", "slotssl_scorebtn"},
-    {"HelpX", 90}, {"HelpY", 10}, {"HelpW", 0}, {"HelpH", 0}, {"HelpAniSection", "slotssl_helpbtn"},
-    {"CloseX", -20}, {"CloseY", 10}, {"CloseW", 0}, {"CloseH", 0}, {"CloseAniSection", "slotssl_closebtn"},
+    {"SpinX", -40}, {"SpinY", -20}, {"SpinW", 0}, {"SpinH", 0},
+    {"StopX", -40}, {"StopY", -20}, {"StopW", 0}, {"StopH", 0},
+    {"AutoX", -190}, {"AutoY", -20}, {"AutoW", 0}, {"AutoH", 0},
+    {"AddX", 330}, {"AddY", -20}, {"AddW", 0}, {"AddH", 0},
+    {"DelX", 120}, {"DelY", -20}, {"DelW", 0}, {"DelH", 0},
+    {"ScoreX", 20}, {"ScoreY", 10}, {"ScoreW", 0}, {"ScoreH", 0},
+    {"HelpX", 90}, {"HelpY", 10}, {"HelpW", 0}, {"HelpH", 0},
+    {"CloseX", -20}, {"CloseY", 10}, {"CloseW", 0}, {"CloseH", 0},
     {"ChipsBetX", 0}, {"ChipsBetY", 0}, {"ChipsBetSize", 24}, {"ChipsBetColor", std::int64_t{0xffffffff}},
-    {"JackpotBgX", 0}, {"JackpotBgY", 15}, {"JackpotBgAniSection", "slotssl_jackpotpic"},
+    {"JackpotBgX", 0}, {"JackpotBgY", 15},
     {"JackpotNumX", 0}, {"JackpotNumY", 40},
-    {"WinBgX", 0}, {"WinBgY", -20}, {"WinBgAniSection", "slotssl_winpic"},
+    {"WinBgX", 0}, {"WinBgY", -20},
     {"WinNumX", 0}, {"WinNumY", -5},
-    {"FreeTimesBgX", 0}, {"FreeTimesBgY", 60}, {"FreeTimesBgAniSection", "slotssl_freetimespic"},
+    {"FreeTimesBgX", 0}, {"FreeTimesBgY", 60},
     {"FreeTimesSize", 24}, {"FreeTimesColor", std::int64_t{0xffffe432}},
-    {"LineEffect", "slot_line"},
-    {"LineIconEffect", "slot_iconlight"},
     {"LineIconScaleTime", 300},
 };
 // What the pirate and Egypt reel screens set apart beside their pictures.
@@ -253,12 +253,12 @@ constexpr Field kWheelDefault[] = {
     {"SpinX", 30}, {"SpinY", 45}, {"SpinW", -100}, {"SpinH", -100}, {"SpinAniSection", "slotssl_xspinbtn"},
     {"Number0X", -30}, {"Number0Y", -20}, {"Number0AniSection", "slotssl_xy1pic"},
     {"Number1X", -25}, {"Number1Y", -20}, {"Number1AniSection", "slotssl_xy2pic"},
-    {"Number2X", -30}, {"Number2Y", -20}, {"Number2AniSection", "slotssl_xy3pic"},
-    {"Number3X", -25}, {"Number3Y", -20}, {"Number3AniSection", "slotssl_xy4pic"},
-    {"Number4X", -30}, {"Number4Y", -20}, {"Number4AniSection", "slotssl_xy5pic"},
-    {"Number5X", -25}, {"Number5Y", -20}, {"Number5AniSection", "slotssl_xy6pic"},
-    {"Number6X", -30}, {"Number6Y", -20}, {"Number6AniSection", "slotssl_xy7pic"},
-    {"Number7X", -25}, {"Number7Y", -20}, {"Number7AniSection", "slotssl_xy8pic"},
+    {"Number2X", -30}, {"Number2Y", -20},
+    {"Number3X", -25}, {"Number3Y", -20},
+    {"Number4X", -30}, {"Number4Y", -20},
+    {"Number5X", -25}, {"Number5Y", -20},
+    {"Number6X", -30}, {"Number6Y", -20},
+    {"Number7X", -25}, {"Number7Y", -20},
     {"PathAmount", 3},
     {"Path0X", 0}, {"Path0Y", 0},
     {"Path1X", 0}, {"Path1Y", -120},
@@ -307,7 +307,7 @@ constexpr Field kStageScore[] = {
     {"DlgBgX", 0}, {"DlgBgY", 0}, {"DlgBgAniSection", "gqpaiming_lsjlbg"},
     {"DlgTitleX", -55}, {"DlgTitleY", 0}, {"DlgTitleAniSection", ""},
     {"PageBgX", 0}, {"PageBgY", 0}, {"PageBgAniSection", "gqhelp_ysdpic"},
-    {"CloseX", 10}, {"CloseY", -5}, {"CloseW", 14}, {"CloseH", 14}, {"CloseAniSection", "gqpaiming_gbbtn"},
+    {"CloseX", 10}, {"CloseY", -5}, {"CloseW", 14}, {"CloseH", 14},
     {"PrePageX", 0}, {"PrePageY", 0}, {"PrePageW", 10}, {"PrePageH", 17},
     {"PrePageAniSection", "gqhelp_jtzuo2btn"},
     {"NextPageX", 0}, {"NextPageY", 0}, {"NextPageW", 10}, {"NextPageH", 17},

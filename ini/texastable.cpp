@@ -379,39 +379,17 @@ constexpr Field kToyEgg[] = {
     {"Is5xUse", true},
     {"Is10xUse", true},
 };
-// The other toys: each a record of the bomb's and the egg's form, a gift
-// (kind words, a handed-over motion) or a missile (hateful words, the thrown
-// motion); the ten-toy burst toys 4, 6 and 18 (18 also in fives) can be used
-// on the burst pages. Their prices, cooldowns and levels copy the server's
-// rows, so those three fields are left out and answer no value.
-constexpr Field kToyFlower[] = {{"Icon", "daojubiaoqing_flowerpic"}, {"TargetEffect", "pzhd_xianhua"}, {"Sound", "sound/vlm_toys_flower.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "flowerpic"}};
-constexpr Field kToyTomato[] = {{"Icon", "daojubiaoqing_tomatopic"}, {"TargetEffect", "pzhd_xihongshi"}, {"Sound", "sound/vlm_toys_tomato.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "tomatopic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 0}, {"10xType", 1}};
-constexpr Field kToyKiss[] = {{"Icon", "daojubiaoqing_kisspic"}, {"TargetEffect", "pzhd_feiwen"}, {"Sound", "sound/vlm_toys_kiss.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "kisspic"}};
-constexpr Field kToySlipper[] = {{"Icon", "daojubiaoqing_slipperpic"}, {"TargetEffect", "pzhd_tuoxie"}, {"Sound", "sound/vlm_toys_slipper.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "slipperpic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 0}, {"10xType", 1}};
-constexpr Field kToyBeer[] = {{"Icon", "daojubiaoqing_beerpic"}, {"TargetEffect", "pzhd_pijiu"}, {"Sound", "sound/vlm_toys_beer.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "beerpic"}};
-constexpr Field kToyBrick[] = {{"Icon", "daojubiaoqing_brickpic"}, {"TargetEffect", "pzhd_zhuantou"}, {"Sound", "sound/vlm_toys_brick.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "brickpic"}};
-constexpr Field kToyCake[] = {{"Icon", "daojubiaoqing_cakepic"}, {"TargetEffect", "pzhd_dangao"}, {"Sound", "sound/vlm_toys_cake.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "cakepic"}};
-constexpr Field kToyWater[] = {{"Icon", "daojubiaoqing_waterpic"}, {"TargetEffect", "pzhd_poshui"}, {"Sound", "sound/vlm_toys_water.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "waterpic"}};
-constexpr Field kToyRose[] = {{"Icon", "daojubiaoqing_rosepic"}, {"TargetEffect", "pzhd_meigui"}, {"Sound", "sound/vlm_toys_rose.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "rosepic"}};
-constexpr Field kToyChampagne[] = {{"Icon", "daojubiaoqing_champagnepic"}, {"TargetEffect", "pzhd_xiangbin"}, {"Sound", "sound/vlm_toys_champagne.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "champagnepic"}};
-constexpr Field kToyFish[] = {{"Icon", "daojubiaoqing_fishpic"}, {"TargetEffect", "pzhd_xianyu"}, {"Sound", "sound/vlm_toys_fish.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "fishpic"}};
-constexpr Field kToyHeart[] = {{"Icon", "daojubiaoqing_heartpic"}, {"TargetEffect", "pzhd_aixin"}, {"Sound", "sound/vlm_toys_heart.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "heartpic"}};
-constexpr Field kToyChicken[] = {{"Icon", "daojubiaoqing_chickenpic"}, {"TargetEffect", "pzhd_xiaoji"}, {"Sound", "sound/vlm_toys_chicken.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "chickenpic"}};
-constexpr Field kToyCannon[] = {{"Icon", "daojubiaoqing_cannonpic"}, {"TargetEffect", "pzhd_dapao"}, {"Sound", "sound/vlm_toys_cannon.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "cannonpic"}, {"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 1}, {"10xType", 1}};
-constexpr Field kToyRing[] = {{"Icon", "daojubiaoqing_ringpic"}, {"TargetEffect", "pzhd_jiezhi"}, {"Sound", "sound/vlm_toys_ring.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "ringpic"}};
-constexpr Field kToyBoxing[] = {{"Icon", "daojubiaoqing_boxingpic"}, {"TargetEffect", "pzhd_quanji"}, {"Sound", "sound/vlm_toys_boxing.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "boxingpic"}};
-constexpr Field kToyDiamond[] = {{"Icon", "daojubiaoqing_diamondpic"}, {"TargetEffect", "pzhd_zuanshi"}, {"Sound", "sound/vlm_toys_diamond.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "diamondpic"}};
-constexpr Field kToyCrown[] = {{"Icon", "daojubiaoqing_crownpic"}, {"TargetEffect", "pzhd_huangguan"}, {"Sound", "sound/vlm_toys_crown.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "crownpic"}};
-constexpr Field kToyPig[] = {{"Icon", "daojubiaoqing_pigpic"}, {"TargetEffect", "pzhd_xiaozhu"}, {"Sound", "sound/vlm_toys_pig.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "pigpic"}};
-constexpr Field kToyCar[] = {{"Icon", "daojubiaoqing_carpic"}, {"TargetEffect", "pzhd_paoche"}, {"Sound", "sound/vlm_toys_car.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "carpic"}};
-constexpr Field kToyShark[] = {{"Icon", "daojubiaoqing_sharkpic"}, {"TargetEffect", "pzhd_shayu"}, {"Sound", "sound/vlm_toys_shark.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "sharkpic"}};
-constexpr Field kToyFireworks[] = {{"Icon", "daojubiaoqing_fireworkspic"}, {"TargetEffect", "pzhd_yanhua"}, {"Sound", "sound/vlm_toys_fireworks.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "fireworkspic"}};
-constexpr Field kToyLightning[] = {{"Icon", "daojubiaoqing_lightningpic"}, {"TargetEffect", "pzhd_shandian"}, {"Sound", "sound/vlm_toys_lightning.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "lightningpic"}};
-constexpr Field kToyGift[] = {{"Icon", "daojubiaoqing_giftpic"}, {"TargetEffect", "pzhd_liwu"}, {"Sound", "sound/vlm_toys_gift.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "giftpic"}};
-constexpr Field kToySnowball[] = {{"Icon", "daojubiaoqing_snowballpic"}, {"TargetEffect", "pzhd_xueqiu"}, {"Sound", "sound/vlm_toys_snowball.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "snowballpic"}};
-constexpr Field kToyTrophy[] = {{"Icon", "daojubiaoqing_trophypic"}, {"TargetEffect", "pzhd_jiangbei"}, {"Sound", "sound/vlm_toys_trophy.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "trophypic"}};
-constexpr Field kToyDurian[] = {{"Icon", "daojubiaoqing_durianpic"}, {"TargetEffect", "pzhd_liulian"}, {"Sound", "sound/vlm_toys_durian.mp3"}, {"TargetEmotion", "emotionico_shengqi"}, {"SenderEmotion", "emotionico_jianxiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_HATE"}, {"ActionType", "act_zhadan"}, {"FIcon", "durianpic"}};
-constexpr Field kToyYacht[] = {{"Icon", "daojubiaoqing_yachtpic"}, {"TargetEffect", "pzhd_youting"}, {"Sound", "sound/vlm_toys_yacht.mp3"}, {"TargetEmotion", "emotionico_haixiu"}, {"SenderEmotion", "emotionico_weixiao"}, {"TargetWords", "STR_TEXAS_PROP_WORDS_LOVE"}, {"ActionType", "act_songli"}, {"FIcon", "yachtpic"}};
+// The other toys (those the bars and bursts name) have records of the same
+// form, but the art gives pictures, effects, sounds, emotes and motions for
+// the bomb and the egg only, so their records name none: each such field
+// answers no value (the host's own default), and a toy without words shows
+// the generic target line (STR_TEXAS_PROP_TARGET_CHAT). Their prices, cooldowns and levels copy
+// the server's rows and are left out too. What they hold is where they may
+// be used: the ten-toy burst toys 4 and 6 and toy 18 (also in fives, held
+// back there too).
+constexpr Field kToyTenBurst[] = {{"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 0}, {"10xType", 1}};
+constexpr Field kToyBothBursts[] = {{"Is5xUse", true}, {"Is10xUse", true}, {"5xType", 1}, {"10xType", 1}};
+constexpr Record kToyPlain{};
 struct Toy {
   std::int64_t type;
   Record fields;
@@ -419,34 +397,34 @@ struct Toy {
 constexpr Toy kToys[] = {
     {1, kToyBomb},
     {2, kToyEgg},
-    {3, kToyFlower},
-    {4, kToyTomato},
-    {5, kToyKiss},
-    {6, kToySlipper},
-    {7, kToyBeer},
-    {8, kToyBrick},
-    {9, kToyCake},
-    {10, kToyWater},
-    {11, kToyRose},
-    {14, kToyChampagne},
-    {15, kToyFish},
-    {16, kToyHeart},
-    {17, kToyChicken},
-    {18, kToyCannon},
-    {19, kToyRing},
-    {20, kToyBoxing},
-    {21, kToyDiamond},
-    {24, kToyCrown},
-    {25, kToyPig},
-    {26, kToyCar},
-    {27, kToyShark},
-    {29, kToyFireworks},
-    {30, kToyLightning},
-    {31, kToyGift},
-    {32, kToySnowball},
-    {33, kToyTrophy},
-    {34, kToyDurian},
-    {35, kToyYacht},
+    {3, kToyPlain},
+    {4, kToyTenBurst},
+    {5, kToyPlain},
+    {6, kToyTenBurst},
+    {7, kToyPlain},
+    {8, kToyPlain},
+    {9, kToyPlain},
+    {10, kToyPlain},
+    {11, kToyPlain},
+    {14, kToyPlain},
+    {15, kToyPlain},
+    {16, kToyPlain},
+    {17, kToyPlain},
+    {18, kToyBothBursts},
+    {19, kToyPlain},
+    {20, kToyPlain},
+    {21, kToyPlain},
+    {24, kToyPlain},
+    {25, kToyPlain},
+    {26, kToyPlain},
+    {27, kToyPlain},
+    {29, kToyPlain},
+    {30, kToyPlain},
+    {31, kToyPlain},
+    {32, kToyPlain},
+    {33, kToyPlain},
+    {34, kToyPlain},
+    {35, kToyPlain},
 };
 
 // Toy bars by dialog id: the block's fields, and the toy type of each cell.

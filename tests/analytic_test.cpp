@@ -44,6 +44,10 @@ TEST(Analytics, FirstFillPutsTheVersionsInAndLeavesTheEventsSlots) {
       // Values go in as they are and are never rescanned.
       {{1, "x%sy", "%%s"}, R"({"so_version":"x%sy","res_version":"%%s","action":"update_start"})"},
       {{2, "a", "b"}, ""},
+      // Fewer versions than immediate slots: no half-filled template, whose
+      // open version slot the host's second pass would fill with an event value.
+      {{1, "a"}, ""},
+      {{4}, ""},
       {{}, ""},
       {{Table{}, "a", "b"}, ""},
   };

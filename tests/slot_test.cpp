@@ -177,7 +177,9 @@ const std::vector<std::string> kWheelKeys = [] {
   for (int i = 0; i < 8; ++i) {
     for (const char* part : {"X", "Y", "AniSection"}) {
       keys.push_back("Icon" + std::to_string(i) + part);
-      keys.push_back("Number" + std::to_string(i) + part);  // every place shows its amount
+      // Every place shows its amount; the art names the pictures of the
+      // first two amounts only.
+      if (i < 2 || std::string_view(part) != "AniSection") keys.push_back("Number" + std::to_string(i) + part);
     }
   }
   keys.push_back("EffectAmount");
@@ -188,6 +190,31 @@ const std::vector<std::string> kScoreKeys =
     with_parts({{"DlgBg", "XYA"}, {"DlgTitle", "XYA"}, {"PageBg", "XYA"}, {"Close", "XYWHA"}, {"PrePage", "XYWHA"},
                 {"NextPage", "XYWHA"}, {"Page", "XY"}, {"PageSize", ""}, {"PageColor", ""}, {"ListSize", ""},
                 {"ListColor", ""}});
+
+// Supplied keys whose pictures and effects the art does not name: they hold
+// places only, and the pictures answer no value in every style and stage.
+const std::vector<std::pair<const char*, std::string>> kUnnamedPictures = [] {
+  std::vector<std::pair<const char*, std::string>> keys;
+  for (const char* e : {"Spin", "Stop", "Auto", "Add", "Del", "Score", "Help", "Close", "JackpotBg", "WinBg",
+                        "FreeTimesBg"})
+    keys.push_back({"Slot_GetSlot", std::string(e) + "AniSection"});
+  keys.push_back({"Slot_GetSlot", "LineEffect"});
+  keys.push_back({"Slot_GetSlot", "LineIconEffect"});
+  for (int i = 2; i < 8; ++i) keys.push_back({"Slot_GetSlotMiniGame", "Number" + std::to_string(i) + "AniSection"});
+  for (const char* stage : {"GuanQia1_", "GuanQia2_", "GuanQia3_"})
+    keys.push_back({"Slot_GetScore", std::string(stage) + "CloseAniSection"});
+  return keys;
+}();
+
+TEST(Slot, PicturesTheArtDoesNotNameAnswerNoValue) {
+  TestHost h({"ini/slot"});
+  for (const auto& [name, key] : kUnnamedPictures)
+    for (std::int64_t npc : {24401, 24774, 29352, 29358})
+      EXPECT_TRUE(h(name, {npc, key}).is_nil()) << name << " " << npc << " " << key;
+  // Their places stay.
+  EXPECT_EQ(h("Slot_GetSlot", {24401, "SpinX"}), Value(-40));
+  EXPECT_EQ(h("Slot_GetScore", {24774, "GuanQia1_CloseW"}), Value(14));
+}
 
 bool is_picture_key(std::string_view key) {
   return key.ends_with("AniSection") || key == "Icon" || key == "DingNum" || key == "Douhao" || key == "NewNum";
@@ -269,6 +296,7 @@ TEST(Slot, ReelScreenTakesTheStageMachineInTheEgyptStyle) {
 TEST(Slot, ResultRecordHasAVariantOfEveryKeyPerStage) {
   TestHost h({"ini/slot"});
   for (const std::string& key : kScoreKeys) {
+    if (key == "CloseAniSection") continue;  // a picture the art does not name
     Value first = h("Slot_GetScore", {24774, "GuanQia1_" + key});
     ASSERT_FALSE(first.is_nil()) << key;
     EXPECT_EQ(first.is_text(), h("Slot_GetScore", {24774, key}).is_text()) << key;

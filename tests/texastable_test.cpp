@@ -421,7 +421,7 @@ TEST_F(TexasTable, ToyRecordsAndTheSharedCooldown) {
             {"TexasTable_GetPropType", {1, "10xType"}, 1},
             {"TexasTable_GetPropType", {2, "TargetEffect"}, "pzhd_jidan"},
             {"TexasTable_GetPropType", {2, "5xType"}, {}},
-            {"TexasTable_GetPropType", {3, "Icon"}, "daojubiaoqing_flowerpic"},
+            {"TexasTable_GetPropType", {3, "Icon"}, {}},
             {"TexasTable_GetPropType", {3, "Price"}, {}},
             {"TexasTable_GetPropType", {12, "Icon"}, {}},
             {"TexasTable_GetPropType", {"1", "Icon"}, {}},
@@ -484,30 +484,24 @@ TEST_F(TexasTable, ToyBarCellsAndBlock) {
             {"TexasTable_GetPropUI", {766, 1, "Count"}, {}}});
 }
 
-// Every toy a bar cell or a burst names has a record of the bomb's and the
-// egg's form; a toy with a held-back burst may be used on that burst's page
-// and shows its toys held back there, and no other toy holds them back.
-TEST_F(TexasTable, EveryToyNamedByABarOrABurstHasARecord) {
+// Every toy a bar cell or a burst names besides the bomb and the egg names
+// no art of its own (the art has the bomb's and the egg's only): its
+// pictures, effects, sound, emotes, motion and words answer no value. A toy
+// with a held-back burst may be used on that burst's page and shows its toys
+// held back there, and no other toy holds them back.
+TEST_F(TexasTable, EveryToyNamedByABarOrABurstNamesOnlyArtTheTextGives) {
   std::set<std::int64_t> named = {1, 2, 4, 6, 18};
   for (std::int64_t dialog : {1849, 1853})
     for (std::int64_t cell = 1; cell <= 28; ++cell)
       if (auto t = call("TexasTable_GetPropUI", {dialog, cell, "PropType"}).whole()) named.insert(*t);
   EXPECT_EQ(named.size(), 30u);
-  std::set<std::string> icons;
   for (std::int64_t toy : named) {
     SCOPED_TRACE(toy);
-    const std::string icon = text("TexasTable_GetPropType", {toy, "Icon"});
-    EXPECT_EQ(icon.substr(0, 14), "daojubiaoqing_");
-    EXPECT_TRUE(icons.insert(icon).second) << "an icon of its own";
-    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetEffect"}).substr(0, 5), "pzhd_");
-    const std::string sound = text("TexasTable_GetPropType", {toy, "Sound"});
-    EXPECT_EQ(sound.substr(0, 15), "sound/vlm_toys_");
-    EXPECT_EQ(sound.substr(sound.size() - 4), ".mp3");
-    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "TargetWords"}).substr(0, 21), "STR_TEXAS_PROP_WORDS_");
-    for (const char* f : {"TargetEmotion", "SenderEmotion"})
-      EXPECT_EQ(text("TexasTable_GetPropType", {toy, f}).substr(0, 11), "emotionico_") << f;
-    EXPECT_EQ(text("TexasTable_GetPropType", {toy, "ActionType"}).substr(0, 4), "act_");
-    EXPECT_FALSE(text("TexasTable_GetPropType", {toy, "FIcon"}).empty());
+    for (const char* f : {"Icon", "TargetEffect", "Sound", "TargetEmotion", "SenderEmotion", "TargetWords", "ActionType",
+                          "FIcon"})
+      if (toy > 2) {
+        EXPECT_TRUE(call("TexasTable_GetPropType", {toy, f}).is_nil()) << f;
+      }
     struct Page {
       const char* kind;
       const char* use;
