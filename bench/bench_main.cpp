@@ -521,6 +521,7 @@ struct Options {
   int rounds = 301;
   double batch_us = 100;
   int fresh = 11;
+  std::string only;  // run only the shapes whose label holds this (for profiling one)
 };
 
 Options parse(int argc, char** argv) {
@@ -533,8 +534,9 @@ Options parse(int argc, char** argv) {
     if (const char* v = value("--rounds=")) o.rounds = std::max(3, std::atoi(v));
     else if (const char* v = value("--batch-us=")) o.batch_us = std::max(1.0, std::atof(v));
     else if (const char* v = value("--fresh=")) o.fresh = std::max(1, std::atoi(v));
+    else if (const char* v = value("--only=")) o.only = v;
     else {
-      std::fprintf(stderr, "usage: hallcfg_bench [--rounds=N] [--batch-us=US] [--fresh=N]\n");
+      std::fprintf(stderr, "usage: hallcfg_bench [--rounds=N] [--batch-us=US] [--fresh=N] [--only=SHAPE]\n");
       std::exit(2);
     }
   }
@@ -554,7 +556,17 @@ int main(int argc, char** argv) {
   // The first loads, before this process loads anything.
   const FreshRuns fresh = fresh_processes(opt.fresh);
 
-  static const std::vector<Shape> all = shapes();
+  static const std::vector<Shape> all = [&] {
+    std::vector<Shape> chosen;
+    for (Shape& s : shapes())
+      if (std::string_view(s.label).find(opt.only) != std::string_view::npos) chosen.push_back(std::move(s));
+    return chosen;
+  }();
+  if (all.empty()) {
+    std::fprintf(stderr, "no shape's label holds \"%s\"\n", opt.only.c_str());
+    return 2;
+  }
+  if (!opt.only.empty()) std::printf("only the shapes whose label holds \"%s\": the means are over them alone\n", opt.only.c_str());
   std::vector<std::vector<Side>> sides;
   for (const Shape& s : all) sides.push_back(sides_of(s));
 
