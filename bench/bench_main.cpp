@@ -99,9 +99,10 @@ inline std::string_view opaque(std::string_view s) {
 
 enum class Answer { Integer, Real, Bool, Text, Table };
 
-using HostLoop = void (*)(Host&, std::size_t);
-// False (and nothing run) when the library has no handles.
-using HandleLoop = bool (*)(Host&, std::size_t);
+// n calls; with answer set, one call whose answer goes there instead.
+using HostLoop = void (*)(Host&, std::size_t n, std::optional<Value>* answer);
+// The same; false (and nothing run) when the library has no handles.
+using HandleLoop = bool (*)(Host&, std::size_t n, std::optional<Value>* answer);
 using PlainLoop = void (*)(std::size_t);
 
 struct Shape {
@@ -123,26 +124,35 @@ struct Shape {
 // The host's loops of a shape, written as a host writes the call: the name
 // and the arguments in the call itself. The handle is resolved once and
 // kept; where the library has no handles the loop reports so.
-#define HOST_LOOPS(NAME, ...)                                 \
-  [](Host& host, std::size_t n) {                             \
-    for (std::size_t i = 0; i < n; ++i) {                     \
-      auto r = host.call(NAME, {__VA_ARGS__});                \
-      keep(r);                                                \
-    }                                                         \
-  },                                                          \
-      [](auto& host, std::size_t n) -> bool {                 \
-        if constexpr (requires { host.handle(NAME); }) {      \
-          static auto handle = host.handle(NAME);             \
-          for (std::size_t i = 0; i < n; ++i) {               \
-            auto r = host.call(handle, {__VA_ARGS__});        \
-            keep(r);                                          \
-          }                                                   \
-          return true;                                        \
-        } else {                                              \
-          (void)host;                                         \
-          (void)n;                                            \
-          return false;                                       \
-        }                                                     \
+#define HOST_LOOPS(NAME, ...)                                                   \
+  [](Host& host, std::size_t n, std::optional<Value>* answer) {                 \
+    if (answer) {                                                               \
+      *answer = host.call(NAME, {__VA_ARGS__});                                 \
+      return;                                                                   \
+    }                                                                           \
+    for (std::size_t i = 0; i < n; ++i) {                                       \
+      auto r = host.call(NAME, {__VA_ARGS__});                                  \
+      keep(r);                                                                  \
+    }                                                                           \
+  },                                                                            \
+      [](auto& host, std::size_t n, std::optional<Value>* answer) -> bool {     \
+        if constexpr (requires { host.handle(NAME); }) {                        \
+          static auto handle = host.handle(NAME);                               \
+          if (answer) {                                                         \
+            *answer = host.call(handle, {__VA_ARGS__});                         \
+            return true;                                                        \
+          }                                                                     \
+          for (std::size_t i = 0; i < n; ++i) {                                 \
+            auto r = host.call(handle, {__VA_ARGS__});                          \
+            keep(r);                                                            \
+          }                                                                     \
+          return true;                                                          \
+        } else {                                                                \
+          (void)host;                                                           \
+          (void)n;                                                              \
+          (void)answer;                                                         \
+          return false;                                                         \
+        }                                                                       \
       }
 
 // The plain C++ loop and check of a shape, from one expression.
@@ -333,7 +343,14 @@ std::vector<Side> sides_of(const Shape& s) {
     std::fprintf(stderr, "%s: the plain C++ answers %s\n", s.label, hall::display_text(plain_answer).c_str());
     std::exit(1);
   }
-  sides[kByName].run = [&host, f = s.by_name](std::size_t n) { f(host, n); };
+  // Each way of calling ours answers the same.
+  std::optional<Value> answer;
+  s.by_name(host, 0, &answer);
+  if (!answer_matches(answer, s)) {
+    std::fprintf(stderr, "%s: the call by name answers otherwise\n", s.label);
+    std::exit(1);
+  }
+  sides[kByName].run = [&host, f = s.by_name](std::size_t n) { f(host, n, nullptr); };
   sides[kPrebuilt].run = [&host, &s](std::size_t n) {
     const hall::Args args(s.args);
     for (std::size_t i = 0; i < n; ++i) {
@@ -341,8 +358,16 @@ std::vector<Side> sides_of(const Shape& s) {
       keep(r);
     }
   };
-  if (s.by_handle(host, 0)) sides[kHandle].run = [&host, f = s.by_handle](std::size_t n) { f(host, n); };
-  else sides[kHandle].missing = "the library has no handles";
+  answer.reset();
+  if (s.by_handle(host, 0, &answer)) {
+    if (!answer_matches(answer, s)) {
+      std::fprintf(stderr, "%s: the call through a handle answers otherwise\n", s.label);
+      std::exit(1);
+    }
+    sides[kHandle].run = [&host, f = s.by_handle](std::size_t n) { f(host, n, nullptr); };
+  } else {
+    sides[kHandle].missing = "the library has no handles";
+  }
   // The operation alone: no name to find, no call guard. A copy of the
   // pointer keeps it alive whatever the host does.
   if (const hall::OpPtr* op = host.lookup(s.name).op(); op && *op) {
