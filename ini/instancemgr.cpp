@@ -49,21 +49,17 @@ constexpr std::int64_t kMask = 0x66000000;     // the backdrop's 0xAARRGGBB
 constexpr std::int64_t kMale = 1, kFemale = 2;  // the sex digit of a key
 
 // Result-screen backgrounds by profession family, under the keys
-// Profession x 10 + sex digit for every grade 0 to 49:
-// "Settlement_<family stem>Nan" for male, "...Nv" for female.
+// Profession x 10 + sex digit for every grade 0 to 49: "..Nan" for male,
+// "..Nv" for female. The art has the backgrounds of family 1 only, so the
+// other families keep no keys and answer the empty text, the host's default
+// background.
 struct ResultBackground {
   std::int64_t family;
   std::string_view male, female;
 };
 constexpr ResultBackground kResultBackgrounds[] = {
-    {1, "Settlement_YsNan", "Settlement_YsNv"},    {2, "Settlement_ZsNan", "Settlement_ZsNv"},
-    {4, "Settlement_GsNan", "Settlement_GsNv"},    {5, "Settlement_RzNan", "Settlement_RzNv"},
-    {6, "Settlement_WsNan", "Settlement_WsNv"},    {7, "Settlement_HdNan", "Settlement_HdNv"},
-    {8, "Settlement_JqsNan", "Settlement_JqsNv"},  {9, "Settlement_DsNan", "Settlement_DsNv"},
-    {13, "Settlement_SdsNan", "Settlement_SdsNv"}, {14, "Settlement_HdsNan", "Settlement_HdsNv"},
-    {16, "Settlement_TsmNan", "Settlement_TsmNv"},
+    {1, "Settlement_YsNan", "Settlement_YsNv"},
 };
-static_assert(std::size(kResultBackgrounds) == std::size(profession::kFamilies));
 
 Table build_equip_results() {
   Table::Entries e{{"EffTime", kEffTime}, {"mask", kMask}};

@@ -49,45 +49,45 @@ Table panel_data() {
   t.set(3, row({{"ImgAni", "main_JWZJBtn"}}));
   t.set(4, row({{"ImgAni", "Main_ChristmasBtn"}, {"ImgAniOffsetY", 4}, {"FGAni", "Operating_PromptPic"}}));
   t.set(5, row({{"ImgAni", "Main_HalloweenBtn"}}));
-  t.set(6, row({{"ImgAni", "Main_HeroStoryBtn"}}));
-  t.set(7, row({{"ImgAni", "Main_OfflineExpBtn"}}));
-  t.set(8, row({{"ImgAni", "Main_TreasureHuntBtn"}}));
-  t.set(9, row({{"ImgAni", "Operating_ValueGiftBtn"},
-                {"FGEffect", "gantanhao"},
+  // The other buttons: the art names none of their images, so their rows
+  // carry no ImgAni (the host's default) beside their overlays and flags.
+  t.set(6, row({}));
+  t.set(7, row({}));
+  t.set(8, row({}));
+  t.set(9, row({{"FGEffect", "gantanhao"},
                 {"FGEffectLoop", 1},
                 {"FGEffectOffsetX", 48},
                 {"FGEffectOffsetY", 12}}));
-  t.set(10, row({{"ImgAni", "Auction_MainBtn"}}));
-  t.set(11, row({{"ImgAni", "Strength_DevelopBtn"}}));
+  t.set(10, row({}));
+  t.set(11, row({}));
   // The video button, dressed as the promotion video's own button.
   t.set(12, row({{"ImgAni", "VideoFP_MainBtn"},
                  {"FGEffect", "VideoFP_btn"},
                  {"FGEffectLoop", 1},
                  {"FGEffectOffsetX", 30},
                  {"FGEffectOffsetY", 20}}));
-  t.set(13, row({{"ImgAni", "Operating_NewServerBtn"}, {"FGAni", "Operating_PromptPic"}}));
-  t.set(14, row({{"ImgAni", "Main_SevenDayLoginBtn"}, {"FGAni", "Operating_PromptPic"}}));
-  t.set(15, row({{"ImgAni", "Main_OpenServerContestBtn"}}));
-  t.set(16, row({{"ImgAni", "Main_EighteenChangesBtn"}}));
-  t.set(17, row({{"ImgAni", "Main_OpenServerGoalBtn"}, {"FGAni", "Operating_PromptPic"}}));
-  t.set(18, row({{"ImgAni", "Operating_GrowthFundBtn"},
-                 {"FGEffect", "gantanhao"},
+  t.set(13, row({{"FGAni", "Operating_PromptPic"}}));
+  t.set(14, row({{"FGAni", "Operating_PromptPic"}}));
+  t.set(15, row({}));
+  t.set(16, row({}));
+  t.set(17, row({{"FGAni", "Operating_PromptPic"}}));
+  t.set(18, row({{"FGEffect", "gantanhao"},
                  {"FGEffectLoop", 1},
                  {"FGEffectOffsetX", 48},
                  {"FGEffectOffsetY", 12}}));
-  t.set(19, row({{"ImgAni", "Main_HappyStreetBtn"}}));
-  t.set(20, row({{"ImgAni", "Main_DiceGameBtn"}}));
-  t.set(21, row({{"ImgAni", "Main_DominoShopBtn"}}));
-  t.set(22, row({{"ImgAni", "Main_DragonSoulShopBtn"}}));
-  t.set(23, row({{"ImgAni", "Main_InnerPowerBtn"}}));
-  t.set(24, row({{"ImgAni", "Main_MinimapSwitchBtn"}, {"CrossServer", 1}}));
-  t.set(25, row({{"ImgAni", "Main_LoginTipsBtn"}}));
-  t.set(26, row({{"ImgAni", "Main_SpringHeroTokenBtn"}, {"DefaultShow", 0}}));
-  t.set(27, row({{"ImgAni", "Main_TigerMountainBtn"}, {"FGAni", "Operating_PromptPic"}}));
-  t.set(28, row({{"ImgAni", "WarFlag_MainBtn"}}));
-  t.set(29, row({{"ImgAni", "WarFlag_CrossBtn"}, {"CrossServer", 1}}));
-  t.set(30, row({{"ImgAni", "Instance_ChallengeBtn"}}));
-  t.set(31, row({{"ImgAni", "Main_TaskHallBtn"}}));
+  t.set(19, row({}));
+  t.set(20, row({}));
+  t.set(21, row({}));
+  t.set(22, row({}));
+  t.set(23, row({}));
+  t.set(24, row({{"CrossServer", 1}}));
+  t.set(25, row({}));
+  t.set(26, row({{"DefaultShow", 0}}));
+  t.set(27, row({{"FGAni", "Operating_PromptPic"}}));
+  t.set(28, row({}));
+  t.set(29, row({{"CrossServer", 1}}));
+  t.set(30, row({}));
+  t.set(31, row({}));
   return t;
 }
 

@@ -333,13 +333,9 @@ Table screen_settings() {
       {"BigCash", 10000000},
       {"DrawCloseTm", 5000},
       {"MinSpinCash", 100000},
-      {"spin_sound", "sound/partner_spin.mp3"},
-      {"new_partner", "sound/partner_new.mp3"},
-      {"new_ani1_sound", "sound/partner_ani1.mp3"},
-      {"new_ani2_sound", "sound/partner_ani2.mp3"},
-      {"new_ani3_sound", "sound/partner_ani3.mp3"},
-      {"new_ani4_sound", "sound/partner_ani4.mp3"},
-      {"new_ani5_sound", "sound/partner_ani5.mp3"},
+      // The sounds (spin_sound, new_partner, new_ani1_sound to
+      // new_ani5_sound) are files under "sound/" that the art does not name:
+      // no value, the host plays none. Their delays:
       {"new_ani1_delay", 170},  // milliseconds
       {"new_ani2_delay", 3580},
       {"new_ani3_delay", 6870},

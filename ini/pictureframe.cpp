@@ -39,12 +39,10 @@ constexpr FrameRow kFrames[] = {
     {3, 1, "txkshouji_lv30kpic", 0, kRuleBoYiLev, 30},
     {4, 1, "txkshouji_sckpic", 0, kRuleNone, 0},
     {5, 1, "txkshouji_txk1pic", 2, kRuleBoYiLev, 1},
-    // After the numbered frames, two more wagering-level frames.
-    {18, 1, "txkshouji_lv50kpic", 0, kRuleBoYiLev, 50},
-    {19, 1, "txkshouji_lv80kpic", 0, kRuleBoYiLev, 80},
 };
 // Frames 6 to 17, not on sale, new, open from wagering level 1; their art is
-// numbered frame - 4 ("txkshouji_txk2pic" to "txkshouji_txk13pic").
+// numbered frame - 4 ("txkshouji_txk2pic" to "txkshouji_txk13pic"). The table
+// ends there: the art has no further frame pictures.
 constexpr std::int64_t kNumberedFirst = 6, kNumberedLast = 17;
 
 Value frame_record(std::int64_t frame, std::int64_t on_sale, std::string anisection, std::int64_t tag,

@@ -1,7 +1,6 @@
 #include "ini/instancemgr.hpp"
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "ini/profession.hpp"
@@ -182,9 +181,9 @@ TEST(InstanceMgr, EquipmentResults) {
                                                      {{10491}, "Settlement_YsNan"},
                                                      {{10002}, "Settlement_YsNv"},
                                                      {{10492}, "Settlement_YsNv"},
-                                                     {{20001}, "Settlement_ZsNan"},
-                                                     {{90492}, "Settlement_DsNv"},
-                                                     {{160002}, "Settlement_TsmNv"},
+                                                     {{20001}, ""},  // no background named for family 2
+                                                     {{90492}, ""},
+                                                     {{160002}, ""},
                                                      {{30001}, ""},  // no such family
                                                      {{10501}, ""},  // grade 50
                                                      {{10000}, ""},  // sex digit 0
@@ -194,21 +193,17 @@ TEST(InstanceMgr, EquipmentResults) {
                                                      {{}, ""}});
 }
 
-// Every family's grades 0 to 49 have one male and one female background,
-// the same for all grades of the family and different between families.
-TEST(InstanceMgr, EveryFamilyHasItsResultBackgrounds) {
+// Family 1's grades 0 to 49 have its male and its female background; every
+// other family, whose backgrounds the art does not name, answers the empty
+// text for each grade and sex.
+TEST(InstanceMgr, OnlyTheFamilyWithNamedArtHasResultBackgrounds) {
   TestHost h({kModule});
-  std::set<std::string> seen;
   for (std::int64_t family : profession::kFamilies) {
-    const Value male = h("InstanceMgr_GetEquipResultInfo", {family * 10000 + 1});
-    const Value female = h("InstanceMgr_GetEquipResultInfo", {family * 10000 + 2});
-    ASSERT_TRUE(male.is_text() && female.is_text()) << family;
-    EXPECT_TRUE(seen.insert(std::string(*male.text())).second) << family;
-    EXPECT_TRUE(seen.insert(std::string(*female.text())).second) << family;
+    const bool named = family == 1;
     for (std::int64_t lev = 0; lev <= 49; ++lev) {
       const std::int64_t key = profession::make_profession(family, lev) * 10;
-      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 1}), male) << key;
-      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 2}), female) << key;
+      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 1}), Value(named ? "Settlement_YsNan" : "")) << key;
+      EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key + 2}), Value(named ? "Settlement_YsNv" : "")) << key;
       EXPECT_EQ(h("InstanceMgr_GetEquipResultInfo", {key}), Value("")) << key;
     }
   }

@@ -280,13 +280,14 @@ TEST(PartnerSettings, ScreenSettingsAndTheObject) {
                 {{"BroastInterTm"}, 3.0},
                 {{"new_ani5_delay"}, 14700},
                 {{"notify_child"}, "zjm_tyjinbi"},
-                {{"spin_sound"}, "sound/partner_spin.mp3"},
-                {{"new_partner"}, "sound/partner_new.mp3"},
+                // Sound files the art does not name.
+                {{"spin_sound"}, kNil},
+                {{"new_partner"}, kNil},
                 {{"nope"}, kNil},
                 {{kNil}, kNil}});
   for (int i = 1; i <= 5; ++i) {
     const std::string name = "new_ani" + std::to_string(i);
-    EXPECT_EQ(h("Partner_GetCfg", {name + "_sound"}), Value("sound/partner_ani" + std::to_string(i) + ".mp3"));
+    EXPECT_TRUE(h("Partner_GetCfg", {name + "_sound"}).is_nil()) << name;
   }
   TablePtr object = h.host.object("Partner");
   ASSERT_TRUE(object);

@@ -20,8 +20,9 @@ TEST(PictureFrame, FramesRowFirst) {
                                            {{0, "Name"}, ""},
                                            {{0, "Tag"}, 0},
                                            {{14, "Desc"}, "STR_PICTURE_FRAME_DESC_14"},
-                                           {{19, "openPram"}, 80},
-                                           {{18, "Anisection"}, "txkshouji_lv50kpic"},
+                                           {{17, "Anisection"}, "txkshouji_txk13pic"},
+                                           {{18, "Anisection"}, 0},  // the table ends at 17
+                                           {{18, "Name"}, ""},
                                            {{20, "Desc"}, ""},
                                            {{1, "Icon"}, 0},
                                            {{"Name", 1}, 0},
@@ -29,13 +30,13 @@ TEST(PictureFrame, FramesRowFirst) {
   // Frames 6 to 17: open from wagering level 1 and new, not on sale, their
   // art numbered frame - 4; every frame's texts are keyed by its number, and
   // a locked frame names both its rule and its parameter.
-  for (std::int64_t f = 1; f <= 19; ++f) {
+  for (std::int64_t f = 1; f <= 17; ++f) {
     const std::string n = std::to_string(f);
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Name"}), Value("STR_PICTURE_FRAME_NAME_" + n));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Desc"}), Value("STR_PICTURE_FRAME_DESC_" + n));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "openRule"}) == Value(0), h("PictureFrame_GetInfo", {f, "openPram"}) == Value(0))
         << f;
-    if (f < 6 || f > 17) continue;
+    if (f < 6) continue;
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Anisection"}), Value("txkshouji_txk" + std::to_string(f - 4) + "pic"));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "IsOnSale"}), Value(0));
     EXPECT_EQ(h("PictureFrame_GetInfo", {f, "Tag"}), Value(2));
