@@ -22,13 +22,14 @@ using std::string_view;
 
 constexpr int64_t kChatSkinCount = 16;
 
-// Light effects around a bubble, for the left and the right bubble.
+// Light effects around a bubble, for the left and the right bubble; the
+// right bubble's upper-left effect is one the art does not name ("").
 struct BubbleEffects {
   string_view up_line, down_line, eff1_left, eff1_right, eff2_left, eff2_right, eff3_left, eff3_right;
 };
 constexpr BubbleEffects kSkin4BubbleEffects = {
     "liaotian_qipaosh", "liaotian_qipaoxh", "liaotian_qipaozx", "liaotian_qipaoyx",
-    "liaotian_qipaoys", "liaotian_qipaozs", "liaotian_qipaoyx", "liaotian_qipaozx",
+    "liaotian_qipaoys", "",                 "liaotian_qipaoyx", "liaotian_qipaozx",
 };
 
 struct ChatSkin {
@@ -38,25 +39,28 @@ struct ChatSkin {
   int64_t minimum_width, minimumi_height, is_on_sale, voice_len;
   const BubbleEffects* effects;
 };
-// Skin n (n from 1) is drawn by "liaotianfgui_qp<n>zuo"/"...you"; 0 gold
-// coins, 1 the premium currency. Skins 14 and 15 are not sold.
+// Skin n (n from 1) is drawn by "liaotianfgui_qp<n>zuo"/"...you"; the art
+// names these pictures for skins 1 to 3 and the right bubble of skin 12 only,
+// so the other skins' pictures answer the empty text (the host's default
+// bubble). Money types: 0 gold coins, 1 the premium currency. Skins 14 and 15
+// are not sold.
 constexpr ChatSkin kChatSkins[] = {
     {"liaotianfgui_qp999zuo2", "liaotianfgui_qp999zuo", "liaotianfgui_qp999you", {}, {}, {}, {}, {}, {}, 0xff62432D, 34, 32, 1, 8, nullptr},
     {"liaotianfgui_qp1zuo", "liaotianfgui_qp1zuo", "liaotianfgui_qp1you", 5000, 0, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8, nullptr},
     {"liaotianfgui_qp2zuo", "liaotianfgui_qp2zuo", "liaotianfgui_qp2you", 2000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
     {"liaotianfgui_qp3zuo", "liaotianfgui_qp3zuo", "liaotianfgui_qp3you", 5000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp4zuo", "liaotianfgui_qp4zuo", "liaotianfgui_qp4you", 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, &kSkin4BubbleEffects},
-    {"liaotianfgui_qp5zuo", "liaotianfgui_qp5zuo", "liaotianfgui_qp5you", 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp6zuo", "liaotianfgui_qp6zuo", "liaotianfgui_qp6you", 20000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp7zuo", "liaotianfgui_qp7zuo", "liaotianfgui_qp7you", 20000, 0, 65, 20, 70, 48, 0xff62432D, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp8zuo", "liaotianfgui_qp8zuo", "liaotianfgui_qp8you", 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp9zuo", "liaotianfgui_qp9zuo", "liaotianfgui_qp9you", 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp10zuo", "liaotianfgui_qp10zuo", "liaotianfgui_qp10you", 100, 1, 65, 20, 140, 96, 0xff62432D, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp11zuo", "liaotianfgui_qp11zuo", "liaotianfgui_qp11you", 100, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp12zuo", "liaotianfgui_qp12zuo", "liaotianfgui_qp12you", 200, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp13zuo", "liaotianfgui_qp13zuo", "liaotianfgui_qp13you", 200, 1, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8, nullptr},
-    {"liaotianfgui_qp14zuo", "liaotianfgui_qp14zuo", "liaotianfgui_qp14you", 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
-    {"liaotianfgui_qp15zuo", "liaotianfgui_qp15zuo", "liaotianfgui_qp15you", 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
+    {{}, {}, {}, 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, &kSkin4BubbleEffects},
+    {{}, {}, {}, 10000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 20000, 0, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 20000, 0, 65, 20, 70, 48, 0xff62432D, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 50, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 100, 1, 65, 20, 140, 96, 0xff62432D, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 100, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, "liaotianfgui_qp12you", 200, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 200, 1, 65, 20, 140, 96, 0xffffffff, 34, 32, 1, 8, nullptr},
+    {{}, {}, {}, 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
+    {{}, {}, {}, 500, 1, 65, 20, 70, 48, 0xffffffff, 34, 32, 0, 8, nullptr},
 };
 static_assert(std::size(kChatSkins) == kChatSkinCount);
 constexpr string_view kChatSkinInfo = "STR_DLG_COLLECT_CHAT_INFO";  // + the skin's index

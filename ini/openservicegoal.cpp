@@ -96,10 +96,11 @@ constexpr string_view kShowTextFields[] = {"GoalDescribe", "ScheduleDescribe", "
 constexpr int64_t kDayCount = 9;
 constexpr int64_t kFirstDaySetId = 50;
 
+// The title effect is one the art does not name: the record has no Title,
+// which answers "" (only its place is kept).
 constexpr Field kPanelEffects[] = {
     {"Dragon", "longeffect"},
-    {"Title", "titleeffect"},  // a title effect of the host
-    {"Goal", "dianliang"},          // on a goal point
+    {"Goal", "dianliang"},  // on a goal point
     {"Day", "dayeffect"},
     {"RedPoint", "Jabali_RedtipsPic"},
 };

@@ -33,15 +33,16 @@ constexpr std::int64_t kStepCount = 24;
 constexpr std::nullopt_t kUnset = std::nullopt;
 
 // Steps 1 to 3 explain the table with the text box at the top; 4 to 6 point
-// the marker at rows of the made-hands chart; 7 to 18 play one hand through
+// at rows of the made-hands chart (the marker's image is one the art does
+// not name, so "" shows none and the position stays); 7 to 18 play one hand through
 // with the text box at the bottom, out of the cards' way; 19 to 24 close.
 constexpr StepRow kSteps[] = {
     {1, false, "", {1, 1}, true, "STR_GUID_TEXT_1", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
     {2, false, "", {1, 1}, true, "STR_GUID_TEXT_2", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
     {3, true, "", {1, 1}, true, "STR_GUID_TEXT_4", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
-    {4, true, "dzguid_typetip", {160, 122}, true, "STR_GUID_TEXT_5", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
-    {5, true, "dzguid_typetip", {160, 233}, true, "STR_GUID_TEXT_6", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
-    {6, true, "dzguid_typetip", {160, 455}, true, "STR_GUID_TEXT_7", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
+    {4, true, "", {160, 122}, true, "STR_GUID_TEXT_5", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
+    {5, true, "", {160, 233}, true, "STR_GUID_TEXT_6", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
+    {6, true, "", {160, 455}, true, "STR_GUID_TEXT_7", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
     {7, false, "", {1, 1}, true, "STR_GUID_TEXT_8", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", true, true},
     {8, false, "", {1, 1}, true, "STR_GUID_TEXT_9", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, true},
     {9, false, "", {1, 1}, true, "STR_GUID_TEXT_10", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, true},
@@ -52,7 +53,7 @@ constexpr StepRow kSteps[] = {
     {14, false, "", {1, 1}, true, "STR_GUID_TEXT_15", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
     {15, false, "", {1, 1}, true, "STR_GUID_TEXT_16", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
     {16, false, "", {1, 1}, true, "STR_GUID_TEXT_17", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
-    {17, true, "dzguid_typetip", {160, 270}, true, "STR_GUID_TEXT_18", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
+    {17, true, "", {160, 270}, true, "STR_GUID_TEXT_18", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
     {18, false, "", {1, 1}, true, "STR_GUID_TEXT_19", {420, 470}, {400, 430}, {480, 600}, {748, 600}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", false, false},
     {19, false, "", {1, 1}, true, "STR_GUID_TEXT_20", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},
     {20, false, "", {1, 1}, true, "STR_GUID_TEXT_21", {620, 60}, {600, 20}, {680, 190}, {948, 190}, "STR_GUID_BTN_NEXT", "STR_GUID_BTN_BACK", kUnset, kUnset},

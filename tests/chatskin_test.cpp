@@ -29,8 +29,8 @@ TEST(ChatSkin, FieldsAnswerTheirValueOrATypedDefault) {
   EXPECT_EQ(h("ChatSkin_GetChatSkinDataCount"), Value(16));
 }
 
-// Every skin follows the form of the first rows: its own bubble pictures,
-// a price in one of the two currencies (skin 0 has none), the least size 34
+// Every skin follows the form of the first rows: its bubble pictures where
+// the art names them, a price in one of the two currencies (skin 0 has none), the least size 34
 // by 32 and the voice length 8; effects only where a barrage background has
 // them too (chat skin 4).
 TEST(ChatSkin, EverySkinFollowsTheFormOfTheGivenRows) {
@@ -40,9 +40,16 @@ TEST(ChatSkin, EverySkinFollowsTheFormOfTheGivenRows) {
     const std::string n = i == 0 ? "999" : std::to_string(i);
     EXPECT_EQ(field(i, "ID"), Value(i));
     EXPECT_EQ(field(i, "Info"), Value("STR_DLG_COLLECT_CHAT_INFO" + std::to_string(i)));
-    EXPECT_EQ(field(i, "AniLeft"), Value("liaotianfgui_qp" + n + "zuo")) << i;
-    EXPECT_EQ(field(i, "AniRight"), Value("liaotianfgui_qp" + n + "you")) << i;
-    EXPECT_TRUE(field(i, "AniGame").text().value_or("").starts_with("liaotianfgui_qp" + n + "zuo")) << i;
+    // The art names the pictures of skins 0 to 3 and skin 12's right bubble.
+    if (i <= 3) {
+      EXPECT_EQ(field(i, "AniLeft"), Value("liaotianfgui_qp" + n + "zuo")) << i;
+      EXPECT_EQ(field(i, "AniRight"), Value("liaotianfgui_qp" + n + "you")) << i;
+      EXPECT_TRUE(field(i, "AniGame").text().value_or("").starts_with("liaotianfgui_qp" + n + "zuo")) << i;
+    } else {
+      EXPECT_EQ(field(i, "AniLeft"), Value("")) << i;
+      EXPECT_EQ(field(i, "AniRight"), Value(i == 12 ? "liaotianfgui_qp12you" : "")) << i;
+      EXPECT_EQ(field(i, "AniGame"), Value(0)) << i;
+    }
     EXPECT_EQ(field(i, "MinimumWidth"), Value(34)) << i;
     EXPECT_EQ(field(i, "MinimumiHeight"), Value(32)) << i;
     EXPECT_EQ(field(i, "VoiceLen"), Value(8)) << i;

@@ -131,7 +131,8 @@ TEST(OpenServiceGoal, PanelRecord) {
                    {{"Nothing"}, ""},
                    {{}, ""},
                });
-  EXPECT_TRUE(h("OpenServiceGoal_GetOpenServiceGoalEff", {"Title"}).text());
+  // The title effect the art does not name answers the fallback.
+  EXPECT_EQ(h("OpenServiceGoal_GetOpenServiceGoalEff", {"Title"}), Value(""));
   EXPECT_EQ(h("OpenServiceGoal_GetOpenServiceGoalRedPoint"), Value("Jabali_RedtipsPic"));
 }
 

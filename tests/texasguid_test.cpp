@@ -151,9 +151,8 @@ TEST(TexasGuid, EveryStepHasARecordOfTheGivenForm) {
     EXPECT_EQ(at("msgboxtextpos", "x") - at("msgboxpos", "x"), 20);
     EXPECT_EQ(at("nextpos", "x") - at("backpos", "x"), 268);
     EXPECT_EQ(at("nextpos", "y"), at("backpos", "y"));
-    if (h("TexasGuid_GetTypeShow", {step, "typesimg"}) == Value(false)) {
-      EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {step, "typestipimg"}), Value(""));
-    }
+    // No step names a marker image: the art names none, and "" shows none.
+    EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {step, "typestipimg"}), Value(""));
   }
   EXPECT_EQ(texts.size(), 24u) << "each step shows a text of its own";
   EXPECT_EQ(h("TexasGuid_GetMsgBoxText", {24, "nexttext"}), Value("STR_GUID_BTN_DONE"));
