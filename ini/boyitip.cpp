@@ -300,21 +300,28 @@ int64_t ju_bao_pen_speed(optional<int64_t> level) {
 // Level badge of the personal info panel (boyiLevelUICfg).
 
 struct Badge {
-  std::string comp_name;
+  optional<std::string> comp_name;
   int64_t star_count;
-  std::string bg_ani;
+  optional<std::string> bg_ani;
 };
 
 // Rows 1 to 100 by the rule of the first rows: nine levels to a badge
 // ("com_grxxtubiao<n>"), every three of them sharing a background
 // ("boyidengji_t<n>lv<1..3>pic") with the stars running 1, 2, 3. The bands
 // 101 and 151 take the next two badges; their levels are shown in digits, so
-// they show no stars.
+// they show no stars. The art has the first two badges and the backgrounds
+// up to "boyidengji_t2lv2pic" only: a row past them names no badge or no
+// background (no value, the host's own).
 constexpr int64_t kBadgeRows = 100;
+constexpr int64_t kNamedBadges = 2;
+constexpr int64_t kNamedBackgroundsOfLastBadge = 2;
 
 Badge make_badge(int64_t badge, int64_t background, int64_t stars) {
-  return {"ui://ui_gerenxinxi/com_grxxtubiao" + std::to_string(badge), stars,
-          "boyidengji_t" + std::to_string(badge) + "lv" + std::to_string(background) + "pic"};
+  Badge b{{}, stars, {}};
+  if (badge <= kNamedBadges) b.comp_name = "ui://ui_gerenxinxi/com_grxxtubiao" + std::to_string(badge);
+  if (badge < kNamedBadges || (badge == kNamedBadges && background <= kNamedBackgroundsOfLastBadge))
+    b.bg_ani = "boyidengji_t" + std::to_string(badge) + "lv" + std::to_string(background) + "pic";
+  return b;
 }
 
 // The badge row: 1 to 100, 101 or 151; null for any other.

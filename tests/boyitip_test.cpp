@@ -279,13 +279,15 @@ TEST(BoYiTip, BadgeBandsAndShownLevel) {
 
 // The badge rows: the thirteen given rows, and the rule they follow over
 // rows 1 to 100 (nine levels to a badge, three to a background, stars 1 to
-// 3); the bands 101 and 151 have badges of their own and show no stars.
+// 3); the bands 101 and 151 show no stars. Rows past the art the text names
+// (the first two badges, backgrounds up to t2lv2) name no badge or
+// background.
 TEST(BoYiTip, BadgeRowsFollowTheGivenRowsUpToOneHundredAndTheBands) {
   TestHost h({"ini/boyitip"});
   const char* kComp = "ui://ui_gerenxinxi/com_grxxtubiao";
   struct Given {
     int first, last, badge, background;
-  } given[] = {{1, 3, 1, 1}, {4, 6, 1, 2}, {7, 9, 1, 3}, {10, 12, 2, 1}, {13, 13, 2, 2}};
+  } given[] = {{1, 3, 1, 1}, {4, 6, 1, 2}, {7, 9, 1, 3}, {10, 12, 2, 1}, {13, 15, 2, 2}};
   for (const Given& g : given) {
     for (int lev = g.first; lev <= g.last; ++lev) {
       EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "compName"}), Value(kComp + std::to_string(g.badge))) << lev;
@@ -295,29 +297,21 @@ TEST(BoYiTip, BadgeRowsFollowTheGivenRowsUpToOneHundredAndTheBands) {
       EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "starCount"}), Value(lev - g.first + 1)) << lev;
     }
   }
-  std::set<std::string> backgrounds, badges;
   for (int lev = 1; lev <= 100; ++lev) {
-    const Value stars = h("BoYiTip_GetBoYiLevelUICfg", {lev, "starCount"});
-    EXPECT_EQ(stars, Value((lev - 1) % 3 + 1)) << lev;
-    const Value bg = h("BoYiTip_GetBoYiLevelUICfg", {lev, "bgAni"});
-    const Value comp = h("BoYiTip_GetBoYiLevelUICfg", {lev, "compName"});
-    ASSERT_TRUE(bg.text() && comp.text()) << lev;
-    backgrounds.insert(std::string(*bg.text()));
-    badges.insert(std::string(*comp.text()));
-    // A new background starts with one star, a new badge with its first background.
-    if (lev > 1 && stars == Value(1)) {
-      EXPECT_NE(bg, h("BoYiTip_GetBoYiLevelUICfg", {lev - 1, "bgAni"})) << lev;
+    EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {lev, "starCount"}), Value((lev - 1) % 3 + 1)) << lev;
+    if (lev > 15) {
+      EXPECT_TRUE(h("BoYiTip_GetBoYiLevelUICfg", {lev, "bgAni"}).is_nil()) << lev;
+    }
+    if (lev > 18) {
+      EXPECT_TRUE(h("BoYiTip_GetBoYiLevelUICfg", {lev, "compName"}).is_nil()) << lev;
     }
   }
-  EXPECT_EQ(backgrounds.size(), 34u);  // 100 levels, three to a background
-  EXPECT_EQ(badges.size(), 12u);
+  EXPECT_EQ(h("BoYiTip_GetBoYiLevelUICfg", {18, "compName"}), Value(std::string(kComp) + "2"));
   expect_cases(h, "BoYiTip_GetBoYiLevelUICfg",
                {
-                   {{100, "compName"}, std::string(kComp) + "12"},
-                   {{101, "compName"}, std::string(kComp) + "13"},
-                   {{150, "bgAni"}, "boyidengji_t13lv1pic"},
-                   {{151, "compName"}, std::string(kComp) + "14"},
-                   {{249, "bgAni"}, "boyidengji_t14lv1pic"},
+                   {{101, "compName"}, kNil},
+                   {{150, "bgAni"}, kNil},
+                   {{151, "compName"}, kNil},
                    {{120, "starCount"}, 0},
                    {{1000, "starCount"}, 0},
                });
