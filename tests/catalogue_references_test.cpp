@@ -1,20 +1,21 @@
 // Every row one module names of another module's table exists, as a config
 // pipeline checks its references: the award templates that tasks, trophies,
-// level-ups, sign-ins and event pages name, and the reward display rows that
+// level-ups, sign-ins and event pages name, the reward display rows that
 // templates, mailed prizes, shop goods, missions, boxes and competition
-// rewards name. A reference the data itself leaves open is listed below with
+// rewards name, and the server message key modules the language rows name. A reference the data itself leaves open is listed below with
 // its reason, and must stay open (so the list cannot go stale).
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "frame/catalogue.hpp"
 #include "support.hpp"
 
 namespace hall::test {
 namespace {
 
-enum class Target { AwardTemplate, RewardDisplay };
+enum class Target { AwardTemplate, RewardDisplay, CatalogueModule };
 
 // One reference found: where it stands and the id it names.
 struct Named {
@@ -41,7 +42,7 @@ const char* const kSources[] = {
     "activity_task_GetDailyPrograssPointInfo", "activity_task_GetFirstChargeAwardIndex",
     "RewardInterfaceMain_GetSevenDayRewardInfo", "BoYiTip_GetDzLevCfg", "activity_task_GetNew7DayPrizeAwardInfo",
     "wordcollection.BaseInfo.Reward1", "awarditem_GetAwardItem", "MailCfg_GetCfg", "RPShopDataCfg.data",
-    "activity_task_GetSpreadActivityInfo", "GlobalPoint_GetReward",
+    "activity_task_GetSpreadActivityInfo", "GlobalPoint_GetReward", "LanguageCfg_GetLanguageInfo",
 };
 
 std::string at(std::string_view what, std::initializer_list<Value> keys) {
@@ -111,9 +112,16 @@ void walk_catalogue(TestHost& h, const Sink& sink) {
     for (std::int64_t rank = 1; rank <= 300; ++rank)
       for (std::int64_t item = 1; item <= 5; ++item)
         named_by(h, sink, RewardDisplay, "GlobalPoint_GetReward", {24010, tier, rank, item, "ItemType"});
+
+  // Catalogue modules.
+  const std::int64_t languages = h("LanguageCfg_GetLanguageAmount").whole().value_or(0);
+  for (std::int64_t i = 0; i < languages; ++i)
+    sink(at("LanguageCfg_GetLanguageInfo", {i, "ServerKeyRes"}), CatalogueModule,
+         h("LanguageCfg_GetLanguageInfo", {i, "ServerKeyRes"}));
 }
 
 bool exists(TestHost& h, Target target, const Value& id) {
+  if (target == Target::CatalogueModule) return id.is_text() && find_module(*id.text()) != nullptr;
   if (target == Target::AwardTemplate) return h("awarditem_GetAwardItemCount", {id}).whole().value_or(0) > 0;
   return id == Value(999999) || h("ItemCfg_GetCfg", {id, "icon"}) != Value("dmnzptc_box");
 }
@@ -138,10 +146,10 @@ TEST(CatalogueReferences, EveryNamedRowOfAnotherModuleExists) {
       EXPECT_FALSE(exists(h, n.target, n.id)) << n.where << " now resolves; drop it from the open list";
       continue;
     }
-    EXPECT_TRUE(n.id.whole().has_value()) << n.where << " names " << json(n.id);
-    EXPECT_TRUE(exists(h, n.target, n.id))
-        << n.where << " names " << (n.target == Target::AwardTemplate ? "award template " : "reward display row ")
-        << json(n.id) << ", which does not exist";
+    if (n.target != Target::CatalogueModule) {
+      EXPECT_TRUE(n.id.whole().has_value()) << n.where << " names " << json(n.id);
+    }
+    EXPECT_TRUE(exists(h, n.target, n.id)) << n.where << " names " << json(n.id) << ", which does not exist";
   }
   for (const Open& o : kOpen) EXPECT_TRUE(open_seen.count({o.target, o.id})) << o.id << " is no longer named: " << o.reason;
   // Every table walked names at least one row (a renamed field would
