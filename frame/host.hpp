@@ -15,6 +15,11 @@
 //   immutable and stays valid as long as the caller keeps the value, whatever
 //   is loaded, released or published afterwards. The same holds for a module
 //   object from object().
+// - A Handle from handle() answers, through call(Handle&, ...), exactly what
+//   call() by its name would at that moment, whatever was loaded, released or
+//   published since; used with another host it follows the name there. Such
+//   a call never throws and allocates nothing beyond what the operation
+//   allocates.
 // - lookup() answers a reference into the registry: valid until the next
 //   load, release, call or publication on this host. Copy the value to keep it.
 // - module() and the records of modules() stay valid until that module is
@@ -68,6 +73,12 @@ class Host {
   std::optional<Value> call(std::string_view name, std::initializer_list<Value> args) {
     return registry_.call(name, args);
   }
+  // The name resolved once, for calls the host makes often:
+  //   hall::Handle get_cfg = host.handle("ItemCfg_GetCfg");
+  //   auto v = host.call(get_cfg, {4, "name"});
+  Handle handle(std::string_view name) const { return registry_.handle(name); }
+  std::optional<Value> call(Handle& h, Args args) { return registry_.call(h, args); }
+  std::optional<Value> call(Handle& h, std::initializer_list<Value> args) { return registry_.call(h, args); }
   // The value published under name, nil when none; the reference is valid
   // until the next load, release, call or publication.
   const Value& lookup(std::string_view name) const { return registry_.lookup(name); }

@@ -1,11 +1,18 @@
 #include "frame/registry.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace hall {
 
-EntryRegistry::EntryRegistry() : slots_(1024), mask_(1023) {}
+namespace {
+// Registries made in this process so far; a registry made where a destroyed
+// one stood still has an identity of its own.
+std::atomic<std::uint64_t> g_registries{0};
+}  // namespace
+
+EntryRegistry::EntryRegistry() : slots_(1024), mask_(1023), id_(g_registries.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 // Entry-point names share long prefixes, so the hash reads the first, the
 // middle and the last eight bytes and the length; the full name is compared
@@ -112,6 +119,14 @@ const EntryRegistry::Recent* EntryRegistry::resolve(std::string_view name) const
   r.fn = op ? op->get() : nullptr;
   if (name.size() <= kRecentName && !name.empty()) std::memcpy(r.name, name.data(), name.size());
   return &r;
+}
+
+void EntryRegistry::refresh(Handle& h) const noexcept {
+  const Slot* s = find(h.name_, hash(h.name_));
+  const OpPtr* op = s ? s->value.op() : nullptr;
+  h.registry_ = id_;
+  h.epoch_ = epoch_;
+  h.fn_ = op ? op->get() : nullptr;
 }
 
 std::vector<std::string> EntryRegistry::names() const {

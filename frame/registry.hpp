@@ -8,7 +8,9 @@
 //
 // Lookups by name are on the host's hot path: the names live in one flat
 // open-addressing table with a cheap hash, so a call by name costs little
-// more than the operation itself.
+// more than the operation itself. A host that calls one name often keeps a
+// Handle instead: the name is resolved once and found again only when the
+// registry changed.
 #pragma once
 
 #include <array>
@@ -22,6 +24,34 @@
 #include "value.hpp"
 
 namespace hall {
+
+class EntryRegistry;
+
+// A name resolved in a registry, kept by the host for calls through
+// EntryRegistry::call(Handle&, ...) or Host::call(Handle&, ...).
+//
+// A call through a handle answers exactly what the call by name would at
+// that moment: after a publication, a withdrawal, a release or a reload of
+// the module it follows the name, and it never reaches an operation that was
+// replaced or freed. A handle used with another registry or host than the
+// one it was resolved in follows the name there; so does a handle made from
+// a name alone. A call through a handle never throws and allocates nothing
+// beyond what the operation itself allocates. A handle holds no reference to
+// any registry: it may outlive the host it came from. A default handle names
+// the empty name.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(std::string_view name) : name_(name) {}
+  const std::string& name() const { return name_; }
+
+ private:
+  friend class EntryRegistry;
+  std::string name_;
+  std::uint64_t registry_ = 0;  // the identity of the registry it was resolved in; 0: none
+  std::uint64_t epoch_ = 0;     // that registry's publication count then
+  const Function* fn_ = nullptr;  // the operation then, or null
+};
 
 class EntryRegistry {
  public:
@@ -59,6 +89,24 @@ class EntryRegistry {
   std::optional<Value> call(std::string_view name, std::initializer_list<Value> args) {
     return call(name, Args(args.begin(), args.size()));
   }
+  // The name resolved now; calls through it find it again only after the
+  // registry changed.
+  Handle handle(std::string_view name) const {
+    Handle h(name);
+    refresh(h);
+    return h;
+  }
+  // Calls what stands under the handle's name now, with the guarantees of
+  // the call by name.
+  std::optional<Value> call(Handle& h, Args args) {
+    if (h.registry_ != id_ || h.epoch_ != epoch_) [[unlikely]]
+      refresh(h);
+    if (!h.fn_) return std::nullopt;
+    return run(h.fn_, args);
+  }
+  std::optional<Value> call(Handle& h, std::initializer_list<Value> args) {
+    return call(h, Args(args.begin(), args.size()));
+  }
   // Calls an operation value with the same guarantees; nil for a non-operation.
   Value invoke(const Value& op, Args args);
 
@@ -76,6 +124,8 @@ class EntryRegistry {
   };
 
   static std::uint64_t hash(std::string_view name) noexcept;
+  // Points the handle at what stands under its name now.
+  void refresh(Handle& h) const noexcept;
   const Slot* find(std::string_view name, std::uint64_t h) const noexcept;
   void grow();
 
@@ -142,6 +192,7 @@ class EntryRegistry {
   std::vector<Slot> slots_;  // capacity a power of two, at most half full or deleted
   std::size_t mask_;         // slots_.size() - 1
   std::uint64_t epoch_ = 1;  // counts publications; recent entries of an older count are stale
+  const std::uint64_t id_;   // unique in the process, never 0: which registry a handle was resolved in
   mutable std::array<Recent, kRecent> recent_{};
   mutable Recent scratch_;  // the last name too long to remember
   std::size_t used_ = 0;     // full slots
