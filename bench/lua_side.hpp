@@ -71,16 +71,9 @@ function ServerKey_GetStrValue(key)
 end
 
 -- update_announce: one property store; further arguments walk into the
--- property, skipping keys that reach nothing.
+-- property, skipping keys that reach nothing. One key, the common walk,
+-- goes straight (the fastest of the ways measured to write it).
 local props
-local function walk(v, n, k, ...)
-  if n == 0 then return v end
-  if k ~= nil and type(v) == "table" then
-    local w = v[k]
-    if w then v = w end
-  end
-  return walk(v, n - 1, ...)
-end
 props = {
   announce = { { title = "STR_UPDATE_ANNOUNCE_TITLE1", contentfile = "ini/update_announce" } },
   GetTableLen = function(name) local t = props[name] if type(t) == "table" then return #t end return 0 end,
@@ -90,7 +83,23 @@ function update_announce(name, ...)
   local v = props[name]
   if v == nil then write("Can not found [", tostring(name), "] in file data\n\n") return nil end
   if type(v) == "function" then return v(...) end
-  return walk(v, select("#", ...), ...)
+  local n = select("#", ...)
+  if n == 1 then
+    local k = ...
+    if k ~= nil and type(v) == "table" then
+      local w = v[k]
+      if w then v = w end
+    end
+    return v
+  end
+  for i = 1, n do
+    local k = (select(i, ...))
+    if k ~= nil and type(v) == "table" then
+      local w = v[k]
+      if w then v = w end
+    end
+  end
+  return v
 end
 
 -- ChangeGoal: display rows by goal id, a pair field answered whole.
