@@ -25,6 +25,17 @@ struct ActionDisplay {
   std::string_view bg, type;
 };
 
+// The qiuqiu table's action art, which the domino table shows too; a bet is
+// shown like a raise.
+inline constexpr ActionDisplay kQiuQiuActions[] = {
+    {ACTION_BET, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_CALL, "qiuqiu_callbg", "STR_NEWEXAS_ACTION_CALL"},
+    {ACTION_FOLD, "qiuqiu_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
+    {ACTION_CHECK, "qiuqiu_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
+    {ACTION_RAISE, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
+    {ACTION_ALLIN, "qiuqiu_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
+};
+
 inline constexpr std::string_view kActionIcon = "";
 inline constexpr std::int64_t kActionFontColor = 0xffffffff;  // ARGB
 

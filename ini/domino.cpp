@@ -208,18 +208,6 @@ constexpr GapleRate kGapleRates[] = {
     {"dominobl_beilv4", "gaple_passlv2"}, {"dominobl_beilv5", "gaple_passlv3"},
 };
 
-// The display of a player's action at the table (ini/action_display.hpp),
-// with the qiuqiu table's art, the one action art of the domino games; a bet
-// is shown like a raise.
-constexpr ActionDisplay kActions[] = {
-    {ACTION_BET, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_CALL, "qiuqiu_callbg", "STR_NEWEXAS_ACTION_CALL"},
-    {ACTION_FOLD, "qiuqiu_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
-    {ACTION_CHECK, "qiuqiu_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
-    {ACTION_RAISE, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_ALLIN, "qiuqiu_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
-};
-
 constexpr std::int64_t kMinPlayMoney = 1000;
 constexpr std::int64_t kTotalScore = 100;  // a traditional draw or block game
 constexpr std::int64_t kCardRotateZ = 5;   // degrees
@@ -307,7 +295,7 @@ void load_domino(ModuleBuilder& m) {
   m.op("GetTotalScore", [] { return kTotalScore; });
   // A player's betting action, shown as at the qiuqiu table.
   m.op("GetDoAction", [](std::optional<std::int64_t> flag, std::optional<std::string_view> field) {
-    return action_field(kActions, flag, field);
+    return action_field(kQiuQiuActions, flag, field);
   });
 
   m.op("Unload", [s] { s->dropped = true; });

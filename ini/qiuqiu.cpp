@@ -58,17 +58,6 @@ constexpr HandPicture kHandPictures[] = {
     {POWER_SIX_DEVIL, "qiuqiu_pxsixdevil"},
 };
 
-// The display of a player's action at the table (ini/action_display.hpp);
-// a bet is shown like a raise.
-constexpr ActionDisplay kActions[] = {
-    {ACTION_BET, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_CALL, "qiuqiu_callbg", "STR_NEWEXAS_ACTION_CALL"},
-    {ACTION_FOLD, "qiuqiu_foldbg", "STR_NEWEXAS_ACTION_FOLD"},
-    {ACTION_CHECK, "qiuqiu_checkbg", "STR_NEWEXAS_ACTION_CHECK"},
-    {ACTION_RAISE, "qiuqiu_raisebg", "STR_NEWEXAS_ACTION_RAISE"},
-    {ACTION_ALLIN, "qiuqiu_allinbg", "STR_NEWEXAS_ACTION_ALLIN"},
-};
-
 // Seats whose chat bubble is drawn the other way.
 constexpr std::int64_t kRightSideSeats[] = {0, 3, 5, 6};
 
@@ -88,7 +77,7 @@ void load_qiuqiu(ModuleBuilder& m) {
   m.op("GetCardAction", [](std::optional<std::string_view> name) { return field_of(kCardAction, name); });
   m.op("GetDoAction", [s](std::optional<std::int64_t> flag, std::optional<std::string_view> field) -> Value {
     if (s->dropped) return "";
-    return action_field(kActions, flag, field);
+    return action_field(kQiuQiuActions, flag, field);
   });
   m.op("GetQiuQiuPower", [](std::optional<std::int64_t> kind) -> std::string_view {
     if (kind)
