@@ -689,6 +689,19 @@ int main(int argc, char** argv) {
   const double geo_name = std::exp(log_name_cpp / n), geo_handle = std::exp(log_handle_cpp / n),
                geo_op = std::exp(log_op_cpp / n);
 
+  // What each way of calling adds to the operation, from the medians.
+  std::printf("\nwhat a call adds to its operation, ns (medians): making the arguments (by name less prebuilt),\n"
+              "the call by name (prebuilt less alone), the kept handle with its arguments (handle less alone)\n");
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto& sd = sides[i];
+    auto med = [&](int k) { return spread(sd[static_cast<std::size_t>(k)].ns).median; };
+    if (sd[kOpAlone].ns.empty()) continue;
+    std::printf("%-17s arguments %5.1f  call by name %5.1f", all[i].label, med(kByName) - med(kPrebuilt),
+                med(kPrebuilt) - med(kOpAlone));
+    if (!sd[kHandle].ns.empty()) std::printf("  handle %5.1f", med(kHandle) - med(kOpAlone));
+    std::printf("\n");
+  }
+
   // The goals, each met or missed by how much.
   std::printf("\ngoals\n");
   auto five_times = [&](bool handle) {
