@@ -85,8 +85,8 @@ void publish_host_side(EntryRegistry& registry) {
                    }));
   registry.publish("KEY_TYPE_STR", kKeyTypeStr);
   registry.publish("KEY_TYPE_ITEM", kKeyTypeItem);
-  static const Value kChairPos = texas_chair_pos();  // constant: built once
-  registry.publish("TexasChairPos", kChairPos);
+  // Built once and never destroyed, so a host made at exit still finds it.
+  registry.publish("TexasChairPos", kept_for_process([] { return texas_chair_pos(); }));
 }
 
 void publish_host_side(EntryRegistry& registry, const Platform& platform) {

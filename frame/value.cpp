@@ -84,16 +84,12 @@ void Value::copy_from(const Value& o) {
   head_ = o.head_;
 }
 
-// A text with a buffer, moved from, is left empty; a table or an operation
-// is left null.
+// Takes what o holds; the caller then marks o nil, so o's text buffer,
+// table or operation has exactly one owner.
 void Value::move_from(Value&& o) noexcept {
   head_ = o.head_;
   switch (kind()) {
-    case Kind::Text:
-      new (&v_) std::string_view(o.v_);
-      o.head_ = make_head(Kind::Text);
-      o.v_ = std::string_view();
-      break;
+    case Kind::Text: new (&v_) std::string_view(o.v_); break;
     case Kind::Table: new (&t_) TablePtr(std::move(o.t_)); break;
     case Kind::Op: new (&o_) OpPtr(std::move(o.o_)); break;
     default: i_ = o.i_; break;

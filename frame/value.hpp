@@ -16,6 +16,8 @@
 // (constant_table); copies of those count nothing.
 //
 // Truth: only nil and false are false; 0 and "" are true.
+//
+// A moved-from value is nil, whatever it held.
 #pragma once
 
 #include <bit>
@@ -191,9 +193,11 @@ class Value {
     if (!o.owns()) copy_words(o);
     else copy_from(o);
   }
+  // A moved-from value is nil.
   Value(Value&& o) noexcept {
     if (!o.owns()) copy_words(o);
     else move_from(std::move(o));
+    o.head_ = 0;
   }
   Value& operator=(const Value& o) {
     if (this != &o) {
@@ -207,10 +211,12 @@ class Value {
       reset();
       if (!o.owns()) copy_words(o);
       else move_from(std::move(o));
+      o.head_ = 0;
     }
     return *this;
   }
-  ~Value() {
+  // constexpr so that a nil constant (kNoValue) is never destroyed.
+  constexpr ~Value() {
     if (owns()) destroy();
   }
 
@@ -327,7 +333,7 @@ class Value {
            static_cast<std::uint64_t>(small) << 16;
   }
   // Holds a text buffer, a shared table or an operation.
-  bool owns() const noexcept { return (head_ >> 8) & 1; }
+  constexpr bool owns() const noexcept { return (head_ >> 8) & 1; }
   unsigned small() const noexcept { return static_cast<std::uint8_t>(head_ >> 16); }
   static constexpr std::size_t kInlineAt = 3;
   static constexpr std::size_t kInHead = 8 - kInlineAt;  // an inline text's bytes in the head word
@@ -357,8 +363,9 @@ class Value {
 };
 
 // Nil for the whole process: what reference lookups answer for a member
-// that is not there, and what an argument the host left out reads as.
-inline constinit const Value kNoValue;
+// that is not there, and what an argument the host left out reads as. A
+// constant: never destroyed, so exit-time calls still read it.
+inline constexpr Value kNoValue;
 
 namespace value_detail {
 template <class F>

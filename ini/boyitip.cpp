@@ -326,7 +326,8 @@ Badge make_badge(int64_t badge, int64_t background, int64_t stars) {
 
 // The badge row: 1 to 100, 101 or 151; null for any other.
 const Badge* find_badge(int64_t row) {
-  static const std::vector<Badge> rows = [] {
+  // Built once and never destroyed, so a call at exit still finds them.
+  const std::vector<Badge>& rows = kept_for_process([] {
     std::vector<Badge> v;  // [0] level 1 ... [99] level 100, [100] band 101, [101] band 151
     for (int64_t l = 1; l <= kBadgeRows; ++l)
       v.push_back(make_badge((l - 1) / 9 + 1, (l - 1) % 9 / 3 + 1, (l - 1) % 3 + 1));
@@ -334,7 +335,7 @@ const Badge* find_badge(int64_t row) {
     v.push_back(make_badge(next, 1, 0));
     v.push_back(make_badge(next + 1, 1, 0));
     return v;
-  }();
+  });
   if (row >= 1 && row <= kBadgeRows) return &rows[static_cast<std::size_t>(row - 1)];
   if (row == 101) return &rows[kBadgeRows];
   if (row == 151) return &rows[kBadgeRows + 1];

@@ -165,7 +165,7 @@ TEST(Value, OwnedTextsOfEveryLengthKeepTheirBytes) {
     }
     Value moved = std::move(copy);
     EXPECT_EQ(moved.text(), want) << n;
-    ASSERT_TRUE(copy.is_text()) << n;  // its own bytes or none, and usable again
+    ASSERT_TRUE(copy.is_nil()) << n;  // moved from: nil, and usable again
     copy = Value("again");
     EXPECT_EQ(copy.text(), "again") << n;
     for (std::size_t m : {std::size_t{0}, std::size_t{5}, Value::kInlineText, Value::kInlineText + 1, longest}) {
@@ -444,6 +444,49 @@ TEST(Table, AMovedFromTableReadsAsEmpty) {
   EXPECT_TRUE(u.lookup(std::int64_t{1}).is_nil());
   EXPECT_EQ(w.lookup(std::int64_t{20}), Value(20));
   EXPECT_EQ(kept[20], Value(20));
+}
+
+// A moved-from value is nil, whatever it held, by construction and by
+// assignment: no kind is left with a null table or operation behind it.
+TEST(Value, AMovedFromValueIsNil) {
+  const Value op = bind([] { return 7; });
+  const Table shared{{"x", 1}};
+  const Value constant = constant_table(Table{{"y", 2}});
+  struct Case {
+    const char* name;
+    Value value;
+  };
+  const Case cases[] = {
+      {"operation", op},
+      {"shared table", Value(shared)},
+      {"constant table", constant},
+      {"owned text", Value(std::string(40, 'a'))},
+      {"inline text", Value("short")},
+      {"static text", Value::static_text("static")},
+      {"integer", Value(3)},
+      {"real", Value(2.5)},
+      {"boolean", Value(true)},
+  };
+  for (const Case& c : cases) {
+    Value from = c.value;
+    Value to(std::move(from));
+    EXPECT_EQ(to, c.value) << c.name;
+    Value assigned_from = c.value;
+    Value assigned(std::string(40, 'b'));
+    assigned = std::move(assigned_from);
+    EXPECT_EQ(assigned, c.value) << c.name;
+    for (Value* moved : {&from, &assigned_from}) {
+      EXPECT_TRUE(moved->is_nil()) << c.name;
+      EXPECT_FALSE(moved->is_op()) << c.name;
+      EXPECT_FALSE(moved->is_table()) << c.name;
+      EXPECT_EQ(moved->table(), nullptr) << c.name;
+      EXPECT_TRUE(moved->call({}).is_nil()) << c.name;
+      EXPECT_TRUE(moved->lookup("x").is_nil()) << c.name;
+      *moved = c.value;  // usable again
+      EXPECT_EQ(*moved, c.value) << c.name;
+    }
+  }
+  EXPECT_EQ(op.call({}), Value(7));
 }
 
 TEST(Value, MembersOfNonTablesAreNil) {

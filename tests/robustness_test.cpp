@@ -3,7 +3,9 @@
 // as JSON. Run per module (fresh host), then once more with the whole
 // catalogue loaded; each module is also released and walked again.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -133,27 +135,82 @@ TEST(RobustnessAll, WholeCatalogueLoadedTogether) {
   hammer(h.host, ops, args);
 }
 
-// Exit-time code may make a host and load modules after the process's
-// static objects are gone. The handler is registered before anything loads,
-// so it runs after every static that a load built is destroyed; a sanitizer
-// build reports any read of one. It acts only in the process of the test
-// below.
-bool g_load_at_exit = false;
-void load_at_exit() {
-  if (!g_load_at_exit) return;
+// Exit-time code may make a host, load modules and call them after the
+// process's static objects are gone. The handler is registered before
+// anything loads, so it runs after every static that the test's calls built
+// is destroyed: it loads the whole catalogue into a new host, calls every
+// published name and every object operation with a few argument tuples,
+// releases every module, and fails the process unless every answer equals
+// the one the same walk gave while the test ran (a sanitizer build also
+// reports any read of a destroyed object). It acts only in the process of
+// the test below. What it keeps is never destroyed.
+struct ExitWalk {
+  bool armed = false;
+  std::filesystem::path dir;
+  std::string answers;
+};
+ExitWalk& g_exit_walk = *new ExitWalk;
+
+// Every answer of the walk, one JSON text a line, each after its name.
+std::string walk_everything(const std::filesystem::path& dir) {
   std::ostringstream sink;
   Host host;
   host.platform().send_output_to(sink);
+  host.platform().set_root(dir);
+  host.platform().fix_clock(1767225600);
+  host.platform().reseed(1);
+  host.platform().set_signing_key("exit-key");
   host.load_all();
+  const std::vector<std::vector<Value>> args = {{}, {1}, {"x"}, {2, "name", 1}};
+  std::string out;
+  auto walk = [&](std::string_view name, const Value& op) {
+    for (const auto& a : args) {
+      out.append(name).append(" ").append(to_json_text(host.registry().invoke(op, a))).append("\n");
+    }
+  };
+  std::vector<std::pair<std::string, Value>> ops;
+  for (const std::string& n : host.registry().names()) {
+    const Value& v = host.lookup(n);
+    if (v.is_op()) ops.emplace_back(n, v);
+    else out.append(n).append(" = ").append(to_json_text(v)).append("\n");
+  }
+  for (const auto& m : host.modules()) {
+    if (m->object)
+      for (const auto& [k, v] : m->object->entries())
+        if (v.is_op()) ops.emplace_back(m->object_name + "." + std::string(k.text().value_or("")), v);
+  }
+  for (const auto& [name, op] : ops) walk(name, op);
   for (const ModuleInfo& m : catalogue()) host.release(m.path);
+  for (const auto& [name, op] : ops) walk(name, op);  // after the releases
+  return out;
 }
-const bool g_load_at_exit_registered = std::atexit(load_at_exit) == 0;
 
-TEST(RobustnessAll, ModulesStillLoadAtExit) {
-  ASSERT_TRUE(g_load_at_exit_registered);
-  TestHost h;
-  h.host.load_all();  // builds what modules keep for the process
-  g_load_at_exit = true;
+void walk_at_exit() {
+  if (!g_exit_walk.armed) return;
+  const std::string again = walk_everything(g_exit_walk.dir);
+  std::error_code ec;
+  std::filesystem::remove_all(g_exit_walk.dir, ec);
+  if (again == g_exit_walk.answers) return;
+  std::size_t at = 0;
+  while (at < again.size() && at < g_exit_walk.answers.size() && again[at] == g_exit_walk.answers[at]) ++at;
+  const std::size_t line = g_exit_walk.answers.rfind('\n', at);
+  const std::size_t from = line == std::string::npos ? 0 : line + 1;
+  std::fprintf(stderr, "an answer changed at exit:\n  was %s\n  now %s\n",
+               g_exit_walk.answers.substr(from, g_exit_walk.answers.find('\n', at) - from).c_str(),
+               again.substr(from, again.find('\n', at) - from).c_str());
+  std::_Exit(1);
+}
+const bool g_exit_walk_registered = std::atexit(walk_at_exit) == 0;
+
+TEST(RobustnessAll, EveryNameStillAnswersAtExit) {
+  ASSERT_TRUE(g_exit_walk_registered);
+  g_exit_walk.dir = std::filesystem::temp_directory_path() / ("hallcfg-exit-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(g_exit_walk.dir);
+  std::filesystem::create_directories(g_exit_walk.dir);  // for the files the walk writes
+  g_exit_walk.answers = walk_everything(g_exit_walk.dir);  // builds what modules keep for the process
+  EXPECT_NE(g_exit_walk.answers.find("BoYiTip_GetBoYiLevelUICfg"), std::string::npos);
+  EXPECT_NE(g_exit_walk.answers.find("TexasChairPos"), std::string::npos);
+  g_exit_walk.armed = true;
 }
 
 }  // namespace
