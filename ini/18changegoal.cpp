@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "frame/host.hpp"
+#include "frame/indexed_rows.hpp"
 #include "ini/server_value_pair.hpp"
 
 namespace hall {
@@ -234,6 +235,7 @@ Value big_record(const BigGoal& b) {
 struct Tables {
   Value data;   // ChangeGoalData: rows from 0 and Count
   Value show;   // ChangeGoalShow: goal id -> display row
+  IndexedRows show_rows;  // the same rows, indexed by goal id and field name
   Value big;    // ChangeBigGoalShow: big-prize id -> row
   Value other;  // ChangeGoalOtherData
 };
@@ -283,7 +285,7 @@ bool is_text_setting(const Value& key) {
 }
 
 Value goal_info(const Tables& t, const Value& id, const Value& field) {
-  const Value& v = row_of(t.show, id).lookup(field);
+  const Value& v = t.show_rows.find(id, field);
   if (!v.is_nil()) return v;
   return field.text() == "GoalDescribe" ? Value::static_text("") : Value(0);
 }
@@ -328,6 +330,7 @@ void load_18changegoal(ModuleBuilder& m) {
     Tables b = build();
     for (Value* v : {&b.data, &b.show, &b.big, &b.other})
       if (const Table* table = v->table()) *v = constant_table(*table);
+    b.show_rows = IndexedRows(b.show);
     return std::make_shared<const Tables>(std::move(b));
   });
   Host* host = &m.host();
