@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -38,19 +40,30 @@ constexpr std::string_view kShootCursor[] = {"Data/Cursor/Normal.ani", "Data/Cur
 // EffectInfo: the kinds of hit (action number and effect), the sounds, the
 // farthest walk and the countdown effects "CountK1" to "CountK9" (a list
 // from 1). A kind that is a plain number has no fields.
-Table effect_info() {
-  Table t;
-  t.set("MoveMax", 800);
-  t.set("dodge", Table{{"action", 310}, {"effect", "bgye_sb"}});
-  t.set("crit", Table{{"action", 310}, {"effect", "bgyx_bj"}});
-  t.set("kill", Table{{"action", 330}, {"effect", "bgyx_ms"}});
-  t.set("die", Table{{"action", 330}});
-  t.set("atk", Table{{"action", 310}});
-  t.set("sound", Table{{"atk", "sound/atk.mp3"}, {"hit", "sound/hit.mp3"}});
-  Table count;
-  for (int n = 1; n <= 9; ++n) count.set(n, "CountK" + std::to_string(n));
-  t.set("CountNum", std::move(count));
-  return t;
+constexpr Field kDodge[] = {{"action", 310}, {"effect", "bgye_sb"}};
+constexpr Field kCrit[] = {{"action", 310}, {"effect", "bgyx_bj"}};
+constexpr Field kKill[] = {{"action", 330}, {"effect", "bgyx_ms"}};
+constexpr Field kDie[] = {{"action", 330}};
+constexpr Field kAtk[] = {{"action", 310}};
+constexpr Field kSound[] = {{"atk", "sound/atk.mp3"}, {"hit", "sound/hit.mp3"}};
+constexpr NamedRecord kEffectKinds[] = {{"dodge", kDodge}, {"crit", kCrit}, {"kill", kKill},
+                                        {"die", kDie},     {"atk", kAtk},   {"sound", kSound}};
+constexpr std::int64_t kMoveMax = 800;
+constexpr std::string_view kCountNum = "CountNum";
+constexpr std::string_view kCountEffects[] = {"CountK1", "CountK2", "CountK3", "CountK4", "CountK5",
+                                              "CountK6", "CountK7", "CountK8", "CountK9"};
+
+// The countdown effect of n, from 1.
+Value count_effect(const Value& n) {
+  const std::string_view* effect = row_from_1(kCountEffects, n);
+  return effect ? Value(*effect) : Value();
+}
+
+// A field of a kind; the countdown list answers by number.
+Value effect_field(const Value& kind, const Value& field) {
+  if (kind.text() == kCountNum) return count_effect(field);
+  const NamedRecord* r = find_record(kEffectKinds, kind.text());
+  return r ? field_of(r->fields, field.text()) : Value();
 }
 
 // By the game server's award type: 1 gold, 2 experience (3, an item, has no
@@ -147,9 +160,6 @@ Value bean_effect(std::optional<double> n, std::string_view tail) {
   return std::string(*band) + std::string(tail);
 }
 
-// The field of a record; no value for a missing field or when v is no record.
-Value field_of(const Value& v, const Value& field) { return v[field]; }
-
 struct Scene {
   bool dropped = false;  // set by the release: hero and monsters are gone
 };
@@ -162,7 +172,6 @@ void load_devilsnight(ModuleBuilder& m) {
   auto group = Table::share(group_info());
   auto bean = Table::share(bean_info());
   auto box = Table::share(box_info());
-  auto effects = Table::share(effect_info());
   Platform* platform = &m.platform();
   m.prefix("DevilsNight_");
   m.object("DevilsNight");
@@ -179,10 +188,9 @@ void load_devilsnight(ModuleBuilder& m) {
     if (!state || *state < 0 || *state >= static_cast<std::int64_t>(std::size(kShootCursor))) return {};
     return kShootCursor[*state];
   });
-  m.op("GetMoveMax", [effects] { return effects->get("MoveMax"); });
-  m.op("GetEffectInfo",
-       [effects](const Value& kind, const Value& field) { return field_of(effects->get(kind), field); });
-  m.op("GetCountEffect", [effects](const Value& n) { return field_of(effects->get("CountNum"), n); });
+  m.op("GetMoveMax", [] { return kMoveMax; });
+  m.op("GetEffectInfo", effect_field);
+  m.op("GetCountEffect", count_effect);
   m.op("GetAwardItemIcon", [](std::optional<std::int64_t> type) -> Value {
     if (type)
       for (const AwardIcon& a : kAwardIcons)

@@ -2,12 +2,15 @@
 // animation, the cap, multiplier and upgrade prices of its ten capacity
 // levels, the income speed and next speed step for a wagering level, its
 // level pictures and the catalogue of tasks shown in the bowl.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/anchored_pos.hpp"
 #include "frame/host.hpp"
+#include "frame/record.hpp"
+#include "frame/rows.hpp"
 
 namespace hall {
 
@@ -175,37 +178,39 @@ std::string level_image(std::optional<std::int64_t> level) {
   return std::string(kLevelImagePrefix) + std::to_string(*level) + std::string(kLevelImageSuffix);
 }
 
-struct Tables {
-  Table icons;  // place -> record
-  Table tasks;  // row -> record
-};
-
-Tables build() {
-  Tables t;
-  for (const Icon& i : kIcons)
-    t.icons.set(i.place, Table{{"x", i.pos.x},
-                               {"y", i.pos.y},
-                               {"w", i.w},
-                               {"h", i.h},
-                               {"base", i.pos.base},
-                               {"effect", i.effect},
-                               {"effectOffsetX", i.effect_offset_x},
-                               {"effectOffsetY", i.effect_offset_y}});
-  for (const Task& k : kTasks)
-    t.tasks.push(Table{{"taskType", k.task_type}, {"taskid", k.task_id}, {"lvmin", k.lv_min}, {"order", k.order}});
-  return t;
+// A row's fields by name, as the host reads them.
+std::array<Field, 8> icon_fields(const Icon& i) {
+  return {{{"x", i.pos.x},
+           {"y", i.pos.y},
+           {"w", i.w},
+           {"h", i.h},
+           {"base", i.pos.base},
+           {"effect", i.effect},
+           {"effectOffsetX", i.effect_offset_x},
+           {"effectOffsetY", i.effect_offset_y}}};
+}
+std::array<Field, 4> task_fields(const Task& k) {
+  return {{{"taskType", k.task_type}, {"taskid", k.task_id}, {"lvmin", k.lv_min}, {"order", k.order}}};
 }
 
-// A row's field; the missing default for a missing row.
-Value field_of(const Table& rows, const Value& key, const Value& field, Value missing) {
-  Value row = rows.get(key);
-  return row.is_table() ? row[field] : missing;
+// The icon of a place; 0 for a missing place, no value for a missing field.
+Value icon_info(const Value& place, const Value& field) {
+  const auto at = place.whole();
+  for (const Icon& i : kIcons)
+    if (at && i.place == *at) return field_of(icon_fields(i), field.text());
+  return 0;
+}
+
+// A task of the catalogue by its row, from 1; kTaskMissing for a missing
+// row, no value for a missing field.
+Value task_info(const Value& row, const Value& field) {
+  const Task* k = row_from_1(kTasks, row);
+  return k ? field_of(task_fields(*k), field.text()) : Value(kTaskMissing);
 }
 
 }  // namespace
 
 void load_jvbaopen(ModuleBuilder& m) {
-  auto s = std::make_shared<const Tables>(build());
   m.prefix("JvBaoPen_");
   m.object("JvBaoPen");
   // Every entry point is noted, so that the release can withdraw them all.
@@ -215,7 +220,7 @@ void load_jvbaopen(ModuleBuilder& m) {
     names->push_back("JvBaoPen_" + std::string(name));
   };
 
-  op("GetIconInfo", [s](const Value& place, const Value& field) { return field_of(s->icons, place, field, 0); });
+  op("GetIconInfo", icon_info);
   op("GetEffectFrame", [](std::optional<std::string_view> name) {
     if (name == "frame1") return kFrame1;
     if (name == "frame2") return kFrame2;
@@ -239,8 +244,7 @@ void load_jvbaopen(ModuleBuilder& m) {
     return c ? c->price_dis : 0;
   });
   op("GetTaskSummeryAmount", [] { return static_cast<std::int64_t>(std::size(kTasks)); });
-  op("GetTaskSummery",
-     [s](const Value& row, const Value& field) { return field_of(s->tasks, row, field, kTaskMissing); });
+  op("GetTaskSummery", task_info);
   op("GetAwardSpeed", award_speed);
   op("GetNextAwardLevel", next_award_level);
   op("GetIconImage", [] { return kIconImage; });
