@@ -16,7 +16,8 @@
 //   is loaded, released or published afterwards. The same holds for a module
 //   object from object().
 // - A Handle from handle() answers, through call(Handle&, ...), exactly what
-//   call() by its name would at that moment, whatever was loaded, released or
+//   call() by its name would at that moment, and through lookup(Handle&)
+//   what lookup() by its name would, whatever was loaded, released or
 //   published since; used with another host it follows the name there. Such
 //   a call never throws and allocates nothing beyond what the operation
 //   allocates.
@@ -79,6 +80,7 @@ class Host {
   Handle handle(std::string_view name) const { return registry_.handle(name); }
   std::optional<Value> call(Handle& h, Args args) { return registry_.call(h, args); }
   std::optional<Value> call(Handle& h, std::initializer_list<Value> args) { return registry_.call(h, args); }
+  const Value& lookup(Handle& h) const { return registry_.lookup(h); }
   // The value published under name, nil when none; the reference is valid
   // until the next load, release, call or publication.
   const Value& lookup(std::string_view name) const { return registry_.lookup(name); }

@@ -127,6 +127,7 @@ void EntryRegistry::refresh(Handle& h) const noexcept {
   h.registry_ = id_;
   h.epoch_ = epoch_;
   h.fn_ = op ? op->get() : nullptr;
+  h.value_ = s ? &s->value : nullptr;
 }
 
 std::vector<std::string> EntryRegistry::names() const {

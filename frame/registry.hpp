@@ -28,17 +28,20 @@ namespace hall {
 class EntryRegistry;
 
 // A name resolved in a registry, kept by the host for calls through
-// EntryRegistry::call(Handle&, ...) or Host::call(Handle&, ...).
+// EntryRegistry::call(Handle&, ...) or Host::call(Handle&, ...) and lookups
+// through lookup(Handle&).
 //
 // A call through a handle answers exactly what the call by name would at
-// that moment: after a publication, a withdrawal, a release or a reload of
-// the module it follows the name, and it never reaches an operation that was
-// replaced or freed. A handle used with another registry or host than the
-// one it was resolved in follows the name there; so does a handle made from
-// a name alone. A call through a handle never throws and allocates nothing
-// beyond what the operation itself allocates. A handle holds no reference to
-// any registry: it may outlive the host it came from. A default handle names
-// the empty name.
+// that moment, and a lookup through it what the lookup by name would (the
+// reference valid as long): after a publication, a withdrawal, a release or
+// a reload of the module it follows the name, and it never reaches an
+// operation or a value that was replaced or freed. A handle used with
+// another registry or host than the one it was resolved in follows the name
+// there; so does a handle made from a name alone. A call through a handle
+// never throws and allocates nothing beyond what the operation itself
+// allocates; a lookup neither throws nor allocates. A handle holds no
+// reference to any registry: it may outlive the host it came from. A
+// default handle names the empty name.
 class Handle {
  public:
   Handle() = default;
@@ -51,6 +54,7 @@ class Handle {
   std::uint64_t registry_ = 0;  // the identity of the registry it was resolved in; 0: none
   std::uint64_t epoch_ = 0;     // that registry's publication count then
   const Function* fn_ = nullptr;  // the operation then, or null
+  const Value* value_ = nullptr;  // what stood under the name then, or null
 };
 
 class EntryRegistry {
@@ -106,6 +110,12 @@ class EntryRegistry {
   }
   std::optional<Value> call(Handle& h, std::initializer_list<Value> args) {
     return call(h, Args(args.begin(), args.size()));
+  }
+  // What lookup() by the handle's name answers now, with the same validity.
+  const Value& lookup(Handle& h) const noexcept {
+    if (h.registry_ != id_ || h.epoch_ != epoch_) [[unlikely]]
+      refresh(h);
+    return h.value_ ? *h.value_ : kNoValue;
   }
   // Calls an operation value with the same guarantees; nil for a non-operation.
   Value invoke(const Value& op, Args args);

@@ -1211,8 +1211,8 @@ Value texas_board_ui(const Tables* t, std::optional<std::int64_t> seats, std::op
 // The host's chair table at seat count, seat and field: -1 when the host
 // publishes none or has no entry for the seat count; within an entry, a
 // missing seat or field answers no value.
-Value chair_pos(const Host& host, const Value& seats, const Value& seat, const Value& field) {
-  const Value& entry = host.lookup(kHostChairPos).lookup(seats);
+Value chair_pos(const Host& host, Handle& chairs, const Value& seats, const Value& seat, const Value& field) {
+  const Value& entry = host.lookup(chairs).lookup(seats);
   if (entry.is_nil()) return kNoChairPos;
   return entry.lookup(seat).lookup(field);
 }
@@ -1358,8 +1358,10 @@ void load_texastable(ModuleBuilder& m) {
   m.op("GetBounce", on_tables<bounce>(s));
 
   // Seats and widget layout.
-  m.op("GetTexasChairPos", [host](const Value& seats, const Value& seat, const Value& field) {
-    return chair_pos(*host, seats, seat, field);
+  // The host's table found again only when the host published since.
+  auto chairs = std::make_shared<Handle>(kHostChairPos);
+  m.op("GetTexasChairPos", [host, chairs](const Value& seats, const Value& seat, const Value& field) {
+    return chair_pos(*host, *chairs, seats, seat, field);
   });
   m.op("GetTexasBoardClock", on_tables<board_clock>(s));
   m.op("GetPkWidgetOffset", on_tables<pk_widget_offset>(s));

@@ -25,8 +25,9 @@ void load_handle_probe(ModuleBuilder& m) {
 const ModuleInfo kProbe{"ini/handle_probe", &load_handle_probe};
 
 // After each event, a handle resolved before all of them, a handle made from
-// the name alone and a fresh handle answer what the call by name answers, in
-// the host the event leaves current.
+// the name alone and a fresh handle answer what the call by name answers, and
+// a lookup through a handle finds what the lookup by name finds, in the host
+// the event leaves current.
 TEST(Handle, AnswersWhatTheCallByNameAnswersAcrossEveryChange) {
   std::optional<TestHost> a, b;
   a.emplace();
@@ -35,6 +36,7 @@ TEST(Handle, AnswersWhatTheCallByNameAnswersAcrossEveryChange) {
   Host* current = &a->host;
   Handle kept = a->host.handle("Hp_Get");
   Handle unresolved("Hp_Get");
+  Handle looked_up = a->host.handle("Hp_Get");  // used for lookups only
   EXPECT_EQ(kept.name(), "Hp_Get");
 
   struct Step {
@@ -74,6 +76,7 @@ TEST(Handle, AnswersWhatTheCallByNameAnswersAcrossEveryChange) {
     EXPECT_EQ(current->call(unresolved, {7}), by_name) << s.event;
     EXPECT_EQ(current->call(fresh, {7}), by_name) << s.event;
     EXPECT_EQ(current->call(kept, {7}), by_name) << s.event << " (again)";
+    EXPECT_EQ(&current->lookup(looked_up), &current->lookup("Hp_Get")) << s.event;
   }
 }
 

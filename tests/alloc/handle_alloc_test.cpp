@@ -48,18 +48,20 @@ TEST(HandleAllocation, CallsThroughAHandleAllocateNothing) {
   EXPECT_EQ(sum, 700);
   EXPECT_EQ(answered, 0);
 
-  // Finding the name again, after a publication or in another host,
-  // allocates nothing either.
+  // Finding the name again, after a publication or in another host, and
+  // lookups through handles, allocate nothing either.
   host.registry().publish("Alloc_Other", 1);
   before = g_allocations.load();
   const std::optional<Value> here = host.call(kept, Args(args, 2));
   const std::optional<Value> there = other.call(kept, Args(args, 2));
   const std::optional<Value> back = host.call(kept, Args(args, 2));
+  const bool found = host.lookup(kept).is_op() && other.lookup(kept).is_nil() && host.lookup(missing).is_nil();
   const long refreshing = g_allocations.load() - before;
   EXPECT_EQ(refreshing, 0);
   EXPECT_EQ(here, Value(5));
   EXPECT_FALSE(there.has_value());
   EXPECT_EQ(back, Value(5));
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
