@@ -45,6 +45,14 @@ TEST(IndexedRows, AnswersWhatTheRowsLookupsAnswer) {
     }
   EXPECT_EQ(found, 16);
   EXPECT_TRUE(IndexedRows().find(401, "MapID").is_nil());
+  // The rows are kept: nothing else need hold them.
+  IndexedRows kept;
+  {
+    Table own;
+    own.set(3, Table{{"Name", "a text long enough to own its memory"}});
+    kept = IndexedRows(Value(std::move(own)));
+  }
+  EXPECT_EQ(kept.find(3, "Name"), Value("a text long enough to own its memory"));
   EXPECT_TRUE(IndexedRows(Value(5)).find(401, "MapID").is_nil());
 }
 

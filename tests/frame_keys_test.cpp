@@ -20,6 +20,7 @@ TEST(NameIndex, FindsEachNameAtItsFirstPositionAndNothingElse) {
   };
   const NameIndex index(names);
   EXPECT_EQ(index.size(), 13u);
+  const std::string long_name(300, 'q');
   const struct {
     std::string_view name;
     std::size_t want;
@@ -30,7 +31,7 @@ TEST(NameIndex, FindsEachNameAtItsFirstPositionAndNothingElse) {
       {"x", kNoKey},  {"mapid", kNoKey},  {"MapI", kNoKey},  {"MapIDs", kNoKey},  {"ItemMonopoly2", kNoKey},
       {"a_name_longer_than_twenty_four_bytes_2", kNoKey},  {"a_name_longer_than_twenty_four_bytes", kNoKey},
       {std::string_view("nul\0insidf", 10), kNoKey},  {std::string_view("X\0", 2), kNoKey},
-      {std::string(300, 'q'), kNoKey},
+      {long_name, kNoKey},
   };
   for (const auto& c : cases) EXPECT_EQ(index.find(c.name), c.want) << c.name;
   EXPECT_EQ(NameIndex().find("X"), kNoKey);
