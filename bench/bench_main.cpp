@@ -525,11 +525,16 @@ std::string cpus_allowed() {
   if (sched_getaffinity(0, sizeof set, &set) != 0) return "?";
   std::string out;
   int n = 0;
-  for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &set)) {
-      if (n++ < 8) out += (out.empty() ? "" : ",") + std::to_string(c);
-    }
-  if (n > 8) out += ",... (" + std::to_string(n) + " cpus)";
+  for (int c = 0; c < CPU_SETSIZE; ++c) {
+    if (!CPU_ISSET(c, &set) || n++ >= 8) continue;
+    if (!out.empty()) out += ',';
+    out += std::to_string(c);
+  }
+  if (n > 8) {
+    out += ",... (";
+    out += std::to_string(n);
+    out += " cpus)";
+  }
   return out;
 }
 
