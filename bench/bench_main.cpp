@@ -402,7 +402,10 @@ std::size_t batch_for(const std::function<void(std::size_t)>& run, double target
   std::size_t n = 16;
   run(n);
   for (;;) {
-    const double t = elapsed_ns(run, n);
+    // The least of five, so a preemption while calibrating does not leave
+    // a side with batches so short that reading the clock dominates them.
+    double t = elapsed_ns(run, n);
+    for (int i = 0; i < 4; ++i) t = std::min(t, elapsed_ns(run, n));
     if (t >= target_ns / 4 || n >= (std::size_t{1} << 28))
       return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * target_ns / std::max(t, 1.0)));
     n *= 2;
