@@ -8,8 +8,8 @@
 //
 // --settings FILE reads the deployment settings (JSON or INI, see
 // frame/settings.hpp); the environment variable HALLCFG_SIGNING_KEY, when
-// present, sets signing.key over the file. The key is never taken from the
-// command line.
+// present, sets signing.key over the file, checked as a file's value is. The
+// key is never taken from the command line.
 //
 // Every command checks standard output at the end: an answer that could not
 // be written is a message on standard error and a non-zero exit.
@@ -44,7 +44,11 @@ bool read_settings(const std::string& file, Host::Options& options) {
     std::cerr << "hallcfg: " << error << "\n";
     return false;
   }
-  if (const char* key = std::getenv("HALLCFG_SIGNING_KEY")) options.settings.set(SettingId::SigningKey, key);
+  const char* key = std::getenv("HALLCFG_SIGNING_KEY");
+  if (key && !set_checked(options.settings, setting_key(SettingId::SigningKey), key, "HALLCFG_SIGNING_KEY", error)) {
+    std::cerr << "hallcfg: " << error << "\n";
+    return false;
+  }
   return true;
 }
 

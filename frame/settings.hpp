@@ -70,14 +70,25 @@ class Settings {
 // file is a JSON object (keys as above, or one level of objects whose names
 // are the part before the dot: {"store": {"package_id": "..."}}) or INI
 // ("key = value" lines, "[section]" lines naming the part before the dot,
-// "#" or ";" comments, a value optionally in double quotes). A file whose
-// first non-blank character is "{" is read as JSON. Every value must be a
-// text without control characters, and each key may appear once. On an
-// unreadable or malformed file, an unknown key or a bad value: false, `into`
-// unchanged and `error` saying what and where.
+// "#" or ";" comments, a value optionally in double quotes, which then
+// stand at both its ends). A file whose first non-blank character is "{" is
+// read as JSON; a UTF-8 byte-order mark at the start is skipped in both
+// forms. One reader checks both forms alike: every value must be a text
+// without control characters, and each key may appear once (in JSON, no
+// member name twice in one object, a section object included; in any form,
+// no setting both flat and in its section). On an unreadable or malformed
+// file, an unknown key or a bad value: false, `into` unchanged and `error`
+// naming the file and line ("FILE:LINE: ..."), every control byte of the
+// file's name and every byte of a key outside printable ASCII escaped; a
+// value is never shown.
 bool read_settings_file(const std::filesystem::path& path, Settings& into, std::string& error);
 // The same, from the file's text; `name` is used in messages.
 bool read_settings_text(std::string_view text, std::string_view name, Settings& into, std::string& error);
+// Sets one setting from elsewhere (the environment) with the checks a file's
+// value passes: a known key and a value without control characters. False,
+// `into` unchanged and `error` starting with `where`, otherwise.
+bool set_checked(Settings& into, std::string_view key, std::string value, std::string_view where,
+                 std::string& error);
 
 // An address on a host: scheme, host and path joined, or "" while the host is
 // not set.

@@ -18,6 +18,11 @@ std::string display_text(const Value& v);
 // A JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
 std::string json_quote(std::string_view text);
 
+// The text with every control byte (below 0x20, and 0x7f) written as an
+// escape: "\n", "\r", "\t", else "\x" and two lower-case hex digits.
+// Every other byte stays, so the result holds no line end.
+std::string escape_controls(std::string_view text);
+
 // Percent-encoding for a URL query value: unreserved characters stay, every
 // other byte becomes %XX.
 std::string url_encode(std::string_view text);

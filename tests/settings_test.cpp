@@ -41,7 +41,9 @@ TEST(Settings, JsonAndIniFormsReadAlike) {
       "key = \"k=1;%s\"\n"
       "[ customer_service ]\n"
       "  account_host=cs.example  \n";
-  for (const char* text : {json_flat, json_nested, ini}) {
+  // A UTF-8 byte-order mark before either form is skipped.
+  const std::string json_bom = "\xef\xbb\xbf" + std::string(json_nested), ini_bom = "\xef\xbb\xbf" + std::string(ini);
+  for (const char* text : {json_flat, json_nested, ini, json_bom.c_str(), ini_bom.c_str()}) {
     Settings s;
     s.set(SettingId::WebGuideHost, "kept.example");
     std::string error;
@@ -60,20 +62,37 @@ TEST(Settings, BadFilesChangeNothingAndSayWhere) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"store.package_id": "a", "store.pakage_id": "b"})", "f: unknown setting \"store.pakage_id\""},
-      {R"({"store.package_id": 5})", "f: the value of store.package_id must be a text"},
-      {R"({"store": {"package_id": null}})", "f: the value of store.package_id must be a text"},
-      {R"({"store.package_id": "a", "store": {"package_id": "b"}})", "f: store.package_id is set twice (first at f)"},
-      {R"({"web.guide_host": "a\nb"})", "f: the value of web.guide_host holds a control character"},
-      {R"({"store.package_id": "a")", "f: not valid JSON"},
-      {R"({} {})", "f: not valid JSON"},
+      {R"({"store.package_id": "a", "store.pakage_id": "b"})", "f:1: unknown setting \"store.pakage_id\""},
+      {R"({"store.package_id": 5})", "f:1: the value of store.package_id must be a text"},
+      {R"({"store": {"package_id": null}})", "f:1: the value of store.package_id must be a text"},
+      {R"({"store": {"package_id": {"x": "y"}}})", "f:1: the value of store.package_id must be a text"},
+      {R"({"store.package_id": ["a"]})", "f:1: the value of store.package_id must be a text"},
+      {R"({"store.package_id": "a", "store": {"package_id": "b"}})", "f:1: store.package_id is set twice (first at f:1)"},
+      // A repeated member is refused, not read as the last one (a key, or a
+      // section object written twice).
+      {"{\"store.package_id\": \"a\",\n \"store.package_id\": \"b\"}", "f:2: store.package_id is set twice (first at f:1)"},
+      {"{\"store\": {\"package_id\": \"a\"},\n\n \"store\": {\"lookup_host\": \"b\"}}", "f:3: store is set twice (first at f:1)"},
+      {"{\"store\": {\"package_id\": \"a\",\n \"package_id\": \"b\"}}", "f:2: store.package_id is set twice (first at f:1)"},
+      {R"({"web.guide_host": "a\nb"})", "f:1: the value of web.guide_host holds a control character"},
+      {R"({"store.package_id": "a")", "f:1: not valid JSON"},
+      {R"({} {})", "f:1: not valid JSON"},
+      {"{\"store.package_id\": \"a\",\n\n \"web.guide_host\": }", "f:3: not valid JSON"},
+      {"\xef\xbb\xbf{\"store.package_id\": 1}", "f:1: the value of store.package_id must be a text"},  // still JSON
+      // Bytes of a key are shown escaped, never raw (ESC would colour the terminal).
+      {"{\n\"\\u001b[31mstore\": \"a\"}", "f:2: unknown setting \"\\x1b[31mstore\""},
       {"store.package_id = a\nstore.package_id = b\n", "f:2: store.package_id is set twice (first at f:1)"},
       {"[store\npackage_id = a\n", "f:1: malformed section line"},
       {"[]\n", "f:1: malformed section line"},
       {"store.package_id\n", "f:1: expected \"key = value\""},
       {"= a\n", "f:1: expected \"key = value\""},
       {"[store]\npackageid = a\n", "f:2: unknown setting \"store.packageid\""},
+      {"[store]\n\x1b[31mx\xff\"\\ = 1\n", "f:2: unknown setting \"store.\\x1b[31mx\\xff\\\"\\\\\""},
       {"signing.key = a\x01" "b\n", "f:1: the value of signing.key holds a control character"},
+      {"store.package_id = a\x7f\n", "f:1: the value of store.package_id holds a control character"},
+      {"store.package_id = \"com.example\n", "f:1: unbalanced quote in the value of store.package_id"},
+      {"[store]\npackage_id = com.example\"\n", "f:2: unbalanced quote in the value of store.package_id"},
+      {"store.package_id = \"\n", "f:1: unbalanced quote in the value of store.package_id"},
+      {"\xef\xbb\xbf[store]\npackageid = a\n", "f:2: unknown setting \"store.packageid\""},
   };
   for (const Case& c : cases) {
     Settings s;
@@ -98,6 +117,25 @@ TEST(Settings, ReadFromAFile) {
     EXPECT_FALSE(read_settings_file(bad, s, error));
     EXPECT_EQ(error, bad.string() + ": not a readable file");
   }
+  // The file's name in a message keeps no control byte.
+  const auto odd = h.dir / "a\x1b[2Jb.ini";
+  std::ofstream(odd) << "[store]\nx = 1\n";
+  EXPECT_FALSE(read_settings_file(odd, s, error));
+  EXPECT_EQ(error, (h.dir / "a\\x1b[2Jb.ini").string() + ":2: unknown setting \"store.x\"");
+}
+
+// A value from elsewhere (the tool's HALLCFG_SIGNING_KEY) passes the checks
+// a file's value passes.
+TEST(Settings, ValuesFromElsewhereAreCheckedAlike) {
+  Settings s;
+  std::string error;
+  ASSERT_TRUE(set_checked(s, "signing.key", "k=1;%s", "ENV", error)) << error;
+  EXPECT_EQ(s.get(SettingId::SigningKey), "k=1;%s");
+  EXPECT_FALSE(set_checked(s, "signing.key", "a\nb", "ENV", error));
+  EXPECT_EQ(error, "ENV: the value of signing.key holds a control character");
+  EXPECT_FALSE(set_checked(s, "signing.kee", "x", "ENV", error));
+  EXPECT_EQ(error, "ENV: unknown setting \"signing.kee\"");
+  EXPECT_EQ(s.get(SettingId::SigningKey), "k=1;%s");
 }
 
 TEST(Settings, AnAddressNeedsItsHost) {

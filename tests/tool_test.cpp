@@ -295,6 +295,10 @@ TEST(ToolCommand, SettingsFromAFileAndTheKeyFromTheEnvironment) {
   EXPECT_NE(bad.status, 0);
   EXPECT_EQ(bad.out, "hallcfg: " + (h.dir / "bad.ini").string() + ":1: unknown setting \"store.pakage_id\"\n");
   EXPECT_NE(tool("--settings " + (h.dir / "none.json").string() + " list").status, 0);
+  // The key from the environment is checked as a file's value is.
+  auto control = tool("call Cpp_Sign '\"a%s\"'", " 2>&1 >/dev/null", "HALLCFG_SIGNING_KEY=\"$(printf 'a\\033b')\" ");
+  EXPECT_NE(control.status, 0);
+  EXPECT_EQ(control.out, "hallcfg: HALLCFG_SIGNING_KEY: the value of signing.key holds a control character\n");
 }
 
 TEST(ToolCommand, NamesListTheObjectsMembersSorted) {
