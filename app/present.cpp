@@ -44,15 +44,29 @@ bool is_utf8(std::string_view text) {
 std::optional<std::string> gbk_to_utf8(std::string_view text) {
   iconv_t cd = iconv_open("UTF-8", "GBK");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out(text.size() * 2 + 4, '\0');  // a GBK byte never takes more than two UTF-8 bytes
+  // A GBK byte decodes to at most three UTF-8 bytes (0x80 is "€", E2 82 AC;
+  // a two-byte character is at most three); should a converter write more,
+  // the room grows and the conversion goes on.
+  std::string out(text.size() * 3 + 4, '\0');
   char* in = const_cast<char*>(text.data());
   std::size_t in_left = text.size();
-  char* to = out.data();
-  std::size_t to_left = out.size();
-  std::size_t r = iconv(cd, &in, &in_left, &to, &to_left);
+  std::size_t used = 0;
+  bool ok = true;
+  while (in_left != 0) {
+    char* to = out.data() + used;
+    std::size_t to_left = out.size() - used;
+    std::size_t r = iconv(cd, &in, &in_left, &to, &to_left);
+    used = out.size() - to_left;
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno != E2BIG) {
+      ok = false;
+      break;
+    }
+    out.resize(out.size() * 2);
+  }
   iconv_close(cd);
-  if (r == static_cast<std::size_t>(-1) || in_left != 0) return std::nullopt;
-  out.resize(out.size() - to_left);
+  if (!ok || in_left != 0) return std::nullopt;
+  out.resize(used);
   return out;
 }
 

@@ -20,7 +20,10 @@ Value timestamp_appender(Platform& platform, std::string path) {
     const Value& f = args.empty() ? Value() : args[0];
     std::string format = (f.is_text() || f.is_number()) ? display_text(f) : std::string();
     std::string text = args.size() > 1 ? printf_fill(format, args.subspan(1)) : std::move(format);
-    std::string line = p->local_time("%Y-%m-%d %H:%M:%S") + "\t\t" + text + "\n";
+    // One call, one line: a line end or other control byte in the text (a
+    // filled value, or the format) is written escaped, so no value can start
+    // a line of its own.
+    std::string line = p->local_time("%Y-%m-%d %H:%M:%S") + "\t\t" + escape_controls(text) + "\n";
     p->write_file(path, line, "a");
   });
 }

@@ -25,15 +25,22 @@ class Platform {
   // A path that is absolute or climbs out with ".." is refused.
   void set_root(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& root() const { return root_; }
-  // Writes content with an fopen-style mode. Only the standard write and
-  // append modes are accepted (w, wb, w+, w+b, wb+ replace the file; a, ab,
-  // a+, a+b, ab+ append), and the file is created when missing. Writes only
-  // to a regular file reached without symbolic links: a link (at the file or
-  // at a folder on the way), a named pipe, a device or a missing folder
-  // answers false at once and changes nothing. True only when opening,
-  // writing and closing all succeed.
+  // Writes content with an fopen mode of the C library, as the mode says:
+  // w, wb, w+, w+b, wb+ replace the file and a, ab, a+, a+b, ab+ append to
+  // it (both create it when missing); r+, r+b, rb+ write over an existing
+  // file from its start; wx, wbx, w+x, wb+x, w+bx create a missing file; r
+  // and rb cannot write and answer false. Writes only to a regular file
+  // with one name (a single hard link) reached without symbolic links: a
+  // link (at the file or at a folder on the way), a file with a second
+  // hard link, a named pipe, a device or a missing folder answers false at
+  // once and changes nothing. Replacing, updating and creating writes go
+  // through a temporary file in the same folder renamed over the name (or
+  // a file removed again), and an append cut short is cut back, so a failed
+  // write leaves the old content. True only when opening, writing and
+  // closing all succeed.
   bool write_file(std::string_view path, std::string_view content, std::string_view mode);
   bool dir_exists(std::string_view path) const;
+  // True for the modes write_file takes (those above).
   static bool valid_write_mode(std::string_view mode);
 
   // Clock: the local wall-clock time; fix_clock() pins it for tests.

@@ -1,7 +1,10 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include "frame/debug_log.hpp"
@@ -28,24 +31,76 @@ class DebugLog : public ::testing::Test {
   UtcClock clock{h};
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(DebugLog, WriterModes) {
   struct Case {
     Value mode;
     Value answer;
-    const char* after;  // the file after writing "new" over "old"
+    const char* after;   // the file after writing "new" over "old text"; nullptr: no file
+    bool exists = true;  // whether "old text" stands there before
   };
   const Case cases[] = {
-      {{}, true, "new"},        {"w", true, "new"},         {"w+b", true, "new"},
-      {"wb+", true, "new"},     {"ab", true, "oldnew"},     {"a", true, "oldnew"},
-      {"a+b", true, "oldnew"},  {"r", false, "old"},        {"r+", false, "old"},
-      {"", false, "old"},       {"wx", false, "old"},       {"w+b\n", false, "old"},
-      {"garbage", false, "old"}, {1, false, "old"},         {true, false, "old"},
+      {{}, true, "new"},
+      {"w", true, "new"},
+      {"w+b", true, "new"},
+      {"wb+", true, "new"},
+      {"ab", true, "old textnew"},
+      {"a", true, "old textnew"},
+      {"a+b", true, "old textnew"},
+      // The update modes write over the file from its start and keep the rest.
+      {"r+", true, "new text"},
+      {"r+b", true, "new text"},
+      {"rb+", true, "new text"},
+      {"r+", false, nullptr, false},
+      // Reading modes open the file but cannot write it.
+      {"r", false, "old text"},
+      {"rb", false, "old text"},
+      {"r", false, nullptr, false},
+      // Exclusive creation: only where no file stands.
+      {"wx", false, "old text"},
+      {"w+bx", false, "old text"},
+      {"wx", true, "new", false},
+      {"wb+x", true, "new", false},
+      {{}, true, "new", false},
+      {"a", true, "new", false},
+      {"", false, "old text"},
+      {"w+b\n", false, "old text"},
+      {"garbage", false, "old text"},
+      {"a+bx", false, "old text"},
+      {"rw", false, "old text"},
+      {"wbe", false, "old text"},
+      {1, false, "old text"},
+      {true, false, "old text"},
   };
-  stand_writer("plain.log");
+  std::filesystem::create_directory(h.dir / "logs");
+  const auto log = h.dir / "logs/plain.log";
+  stand_writer("logs/plain.log");
   for (const Case& c : cases) {
-    write_raw(h.dir / "plain.log", "old");
+    std::filesystem::remove(log);
+    if (c.exists) {
+      write_raw(log, "old text");
+      std::filesystem::permissions(log, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     EXPECT_EQ(h("writefile", {"new", c.mode}), c.answer) << json(c.mode);
-    EXPECT_EQ(read_file(h.dir / "plain.log"), c.after) << json(c.mode);
+    EXPECT_EQ(std::filesystem::exists(log), c.after != nullptr) << json(c.mode);
+    if (c.after) {
+      EXPECT_EQ(read_file(log), c.after) << json(c.mode);
+    }
+    // Nothing else is left in the folder, and a replaced file keeps its permissions.
+    EXPECT_EQ(names_in(h.dir / "logs"), c.after ? std::vector<std::string>{"plain.log"} : std::vector<std::string>{})
+        << json(c.mode);
+    if (c.exists && c.after) {
+      EXPECT_EQ(std::filesystem::status(log).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+          << json(c.mode);
+    }
   }
 }
 
@@ -113,6 +168,13 @@ TEST_F(DebugLog, AppenderFillsPrintfStyleOrWritesTheFormatUnfilled) {
       {{"%999d", 1}, "%999d"},             // widths are kept small
       {{"%*d", 1000, 1}, "%*d"},
       {{"%Lf %lc", 1.0, 65}, "%Lf %lc"},
+      // One call writes one line: control bytes of the text are written escaped.
+      {{"%s", "a\n1970-01-01 00:00:00\t\tforged"}, "a\\n1970-01-01 00:00:00\\t\\tforged"},
+      {{"%c", 10}, "\\n"},
+      {{"%c|%c|%c", 13, 0, 127}, "\\r|\\x00|\\x7f"},
+      {{"%s", "\x1b[31mred"}, "\\x1b[31mred"},
+      {{"two\nlines"}, "two\\nlines"},
+      {{"%s", "\xe7\xa0\xb4\xb8\xf6"}, "\xe7\xa0\xb4\xb8\xf6"},  // other bytes stay
       {{}, ""},
       {{Value(), 1}, ""},
       {{42}, "42"},
@@ -162,6 +224,8 @@ TEST_F(DebugLog, WritersRefuseLinksPipesAndDevices) {
        "debug/b.log", h.dir},
       {"named pipe", [&] { ASSERT_EQ(::mkfifo((h.dir / "debug/c.log").c_str(), 0600), 0); }, "debug/c.log", h.dir},
       {"device", [] {}, "full", "/dev"},
+      {"hard link", [&] { std::filesystem::create_hard_link(outside / "target.log", h.dir / "debug/d.log"); },
+       "debug/d.log", h.dir},
   };
   for (const Case& c : cases) {
     c.plant();
@@ -184,6 +248,55 @@ TEST_F(DebugLog, WritersRefuseLinksPipesAndDevices) {
     EXPECT_FALSE(std::filesystem::exists(outside / "new.log")) << c.name;
   }
   h.host.platform().set_root(h.dir);
+}
+
+// A write that fails part-way (the file-size limit standing in for a full
+// disk) answers false and leaves the old content: nothing half-written and
+// no temporary file left beside it.
+TEST_F(DebugLog, FailedWritesLeaveTheOldContent) {
+  std::filesystem::create_directory(h.dir / "debug");
+  struct Case {
+    const char* name;
+    bool appender;
+    std::vector<Value> args;
+    const char* path;
+    rlim_t limit;       // bytes a file may reach
+    const char* after;  // the file afterwards; nullptr: no file
+  };
+  const Case cases[] = {
+      {"replace", false, {"a longer new text"}, "debug/a.log", 12, "old text\n"},
+      {"replace, w", false, {"a longer new text", "w"}, "debug/a.log", 12, "old text\n"},
+      {"update", false, {"new", "r+"}, "debug/a.log", 5, "old text\n"},
+      {"append cut short", false, {"appended", "a"}, "debug/a.log", 12, "old text\n"},
+      {"append, nothing fits", false, {"appended", "ab"}, "debug/a.log", 9, "old text\n"},
+      {"create", false, {"new", "wx"}, "debug/fresh.log", 2, nullptr},
+      {"replace a missing file", false, {"new"}, "debug/fresh.log", 2, nullptr},
+      {"appender cut short", true, {"line %d", 1}, "debug/a.log", 20, "old text\n"},
+  };
+  for (const Case& c : cases) {
+    write_raw(h.dir / "debug/a.log", "old text\n");
+    Platform& platform = h.host.platform();
+    int answer = in_child_with_deadline([&] {
+      ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = c.limit;
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+      Value op = c.appender ? timestamp_appender(platform, c.path) : file_writer(platform, c.path);
+      Value v = h.host.registry().invoke(op, Args(c.args));
+      return v.is_bool() ? int(*v.boolean()) : 2;
+    });
+    EXPECT_EQ(answer, c.appender ? 2 : 0) << c.name;
+    EXPECT_EQ(std::filesystem::exists(h.dir / c.path), c.after != nullptr) << c.name;
+    if (c.after) {
+      EXPECT_EQ(read_file(h.dir / c.path), c.after) << c.name;
+    }
+    EXPECT_EQ(names_in(h.dir / "debug"), std::vector<std::string>{"a.log"}) << c.name;
+  }
+  // Without the limit the same writes succeed.
+  stand_writer("debug/a.log");
+  EXPECT_EQ(h("writefile", {"appended", "a"}), Value(true));
+  EXPECT_EQ(read_file(h.dir / "debug/a.log"), "old text\nappended");
 }
 
 TEST_F(DebugLog, AppenderWithoutItsFolderWritesNothing) {

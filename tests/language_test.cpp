@@ -145,7 +145,7 @@ TEST(Language, WritefileRefusesOtherModesAndContents) {
   TestHost h({"ini/language"});
   const auto log = h.dir / "language.log";
   ASSERT_EQ(h("writefile", {"kept", "wb"}), Value(true));
-  const Value refused_modes[] = {"r", "r+", "rb", "", "x", "wx", "w+x", "a+bx", "W", "w ", "%s%n",
+  const Value refused_modes[] = {"r", "rb", "", "x", "wx", "w+x", "a+bx", "W", "w ", "%s%n",
                                  std::string("w\0", 2), 1, true};
   for (const Value& mode : refused_modes) EXPECT_EQ(h("writefile", {"lost", mode}), Value(false)) << json(mode);
   const Value refused_contents[] = {Value(), true, Value(Table())};

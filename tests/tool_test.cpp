@@ -190,17 +190,21 @@ TEST(ToolText, GbkTextsPrintLosslesslyOrDecoded) {
   const std::string gbk = "2\xb8\xf6\xc6\xc6\xbd\xfb\xb7\xfb";  // "2个破禁符"
   EXPECT_EQ(tool::gbk_to_utf8(gbk), "2个破禁符");
   EXPECT_FALSE(tool::gbk_to_utf8("\xff\xff"));
+  // 0x80 decodes to the euro sign, three bytes from one.
+  EXPECT_EQ(tool::gbk_to_utf8(std::string(6, '\x80')), "€€€€€€");
+  EXPECT_EQ(tool::gbk_to_utf8(""), "");
   Table t;
+  t.set("euro", std::string(6, '\x80'));
   t.set("name", gbk);
   t.set(Value(gbk), 1);
   t.set("plain", "破");
   t.set("odd", "\xff\xfe");
   const Value v(std::move(t));
   EXPECT_EQ(tool::json_line(tool::present(v, tool::TextMode::Bytes)),
-            R"({"bytes_hex:32b8f6c6c6bdfbb7fb":1,"name":{"bytes_hex":"32b8f6c6c6bdfbb7fb"},)"
+            R"({"bytes_hex:32b8f6c6c6bdfbb7fb":1,"euro":{"bytes_hex":"808080808080"},"name":{"bytes_hex":"32b8f6c6c6bdfbb7fb"},)"
             R"("odd":{"bytes_hex":"fffe"},"plain":"破"})");
   EXPECT_EQ(tool::json_line(tool::present(v, tool::TextMode::Gbk)),
-            R"({"2个破禁符":1,"name":"2个破禁符","odd":{"bytes_hex":"fffe"},"plain":"破"})");
+            R"({"2个破禁符":1,"euro":"€€€€€€","name":"2个破禁符","odd":{"bytes_hex":"fffe"},"plain":"破"})");
 }
 
 TEST(ToolText, SessionsShowModuleGbkTexts) {
