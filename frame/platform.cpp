@@ -213,7 +213,10 @@ bool Platform::write_file(std::string_view path, std::string_view content, std::
     case Opening::Replace:
     case Opening::Update: {
       if (!exists && *how == Opening::Update) return false;
-      Fd old(exists ? ::openat(dir.get(), name.c_str(), O_RDONLY | kOpen) : -1);
+      // The file is opened as the mode would open it (never emptied), so a
+      // file this process may not write is refused as fopen would refuse it.
+      const int access = *how == Opening::Update ? O_RDWR : O_WRONLY;
+      Fd old(exists ? ::openat(dir.get(), name.c_str(), access | kOpen) : -1);
       if (exists && (old.get() < 0 || !lone_regular(old.get(), st))) return false;
       return replace_through_temporary(dir.get(), name, content, old.get(), *how == Opening::Update);
     }
