@@ -6,8 +6,7 @@
 namespace hall {
 
 Value file_writer(Platform& platform, std::string path) {
-  Platform* p = &platform;
-  return bind([p, path = std::move(path)](const Value& content, const Value& mode) {
+  return bind([p = platform.link(), path = std::move(path)](const Value& content, const Value& mode) {
     std::string_view m = mode.is_nil() ? std::string_view("w+b") : mode.text().value_or("");
     if (!content.is_text() && !content.is_number()) return false;
     return p->write_file(path, display_text(content), m);
@@ -15,8 +14,7 @@ Value file_writer(Platform& platform, std::string path) {
 }
 
 Value timestamp_appender(Platform& platform, std::string path) {
-  Platform* p = &platform;
-  return bind([p, path = std::move(path)](Args args) {
+  return bind([p = platform.link(), path = std::move(path)](Args args) {
     const Value& f = args.empty() ? Value() : args[0];
     std::string format = (f.is_text() || f.is_number()) ? display_text(f) : std::string();
     std::string text = args.size() > 1 ? printf_fill(format, args.subspan(1)) : std::move(format);

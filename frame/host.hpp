@@ -15,6 +15,11 @@
 //   immutable and stays valid as long as the caller keeps the value, whatever
 //   is loaded, released or published afterwards. The same holds for a module
 //   object from object().
+// - An operation kept past its module's release, a reload of the module or
+//   the host's destruction (in a module object, an answer or a copy of a
+//   published value) never touches freed memory: it answers a value, and nil
+//   when it needs the destroyed host. Call it through Value::call once the
+//   host is gone.
 // - A Handle from handle() answers, through call(Handle&, ...), exactly what
 //   call() by its name would at that moment, and through lookup(Handle&)
 //   what lookup() by its name would, whatever was loaded, released or
@@ -26,8 +31,13 @@
 // - module() and the records of modules() stay valid until that module is
 //   loaded again or the host is destroyed; registry() and platform() live as
 //   long as the host.
-// - One thread uses a host at a time; separate hosts share no mutable state
-//   (the constant tables modules keep for the process are read-only).
+// - Threads: the const members of a host, its registry and its platform
+//   write nothing, so several threads may call them at once on one host (a
+//   const Host&) while no thread calls a member that is not const. Every
+//   member that changes the host (load, release, call, the lookup through a
+//   host that is not const, which remembers the name) is not const and needs
+//   the host to itself. Separate hosts share no mutable state (the constant
+//   tables modules keep for the process are read-only).
 #pragma once
 
 #include <memory>
@@ -57,6 +67,9 @@ class Host {
   const EntryRegistry& registry() const { return registry_; }
   Platform& platform() { return platform_; }
   const Platform& platform() const { return platform_; }
+  // What an operation keeps of this host: a link that reads as gone once the
+  // host is destroyed (frame/link.hpp).
+  Link<Host> link() { return anchor_.link(*this); }
 
   // Loads a catalogued module; false when the path is not in the catalogue.
   // Loading a module again runs its load again (fresh state, names
@@ -83,6 +96,7 @@ class Host {
   const Value& lookup(Handle& h) const { return registry_.lookup(h); }
   // The value published under name, nil when none; the reference is valid
   // until the next load, release, call or publication.
+  const Value& lookup(std::string_view name) { return registry_.lookup(name); }
   const Value& lookup(std::string_view name) const { return registry_.lookup(name); }
 
   // The record of a loaded module, or null; valid until the module is loaded
@@ -98,6 +112,7 @@ class Host {
   EntryRegistry registry_;
   Platform platform_;
   std::vector<std::unique_ptr<ModuleRecord>> modules_;
+  Anchor anchor_;  // last: gone before anything else of the host is destroyed
 };
 
 // The stand-ins of the host's own names (frame/host_side.cpp).

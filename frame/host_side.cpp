@@ -93,8 +93,7 @@ void publish_host_side(EntryRegistry& registry, const Platform& platform) {
   publish_host_side(registry);
   // The check code of a source (the contract is in frame/host.hpp). The key
   // is never answered or written anywhere.
-  const Platform* p = &platform;
-  registry.publish("Cpp_Sign", bind([p](std::optional<std::string_view> source, const Value& form_name) -> Value {
+  registry.publish("Cpp_Sign", bind([p = platform.link()](std::optional<std::string_view> source, const Value& form_name) -> Value {
                      if (!source) return {};
                      auto form = source_form(*source, form_name);
                      if (!form) return {};

@@ -9,6 +9,9 @@ namespace hall {
 ModuleBuilder::ModuleBuilder(Host& host, ModuleRecord& record) : host_(host), record_(record) {}
 
 Platform& ModuleBuilder::platform() { return host_.platform(); }
+HostLink ModuleBuilder::host_link() { return host_.link(); }
+PlatformLink ModuleBuilder::platform_link() { return host_.link().to(host_.platform()); }
+RegistryLink ModuleBuilder::registry_link() { return host_.link().to(host_.registry()); }
 
 void ModuleBuilder::object(std::string_view name) {
   record_.object_name = name;

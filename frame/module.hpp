@@ -13,13 +13,20 @@
 #include <vector>
 
 #include "bind.hpp"
+#include "link.hpp"
 #include "table.hpp"
 
 namespace hall {
 
 class Host;
 class Platform;
+class EntryRegistry;
 class ModuleBuilder;
+
+// What operations keep of the host they were loaded into (frame/link.hpp).
+using HostLink = Link<Host>;
+using PlatformLink = Link<Platform>;
+using RegistryLink = Link<EntryRegistry>;
 
 using LoadFn = void (*)(ModuleBuilder&);
 
@@ -44,8 +51,16 @@ class ModuleBuilder {
   ModuleBuilder(const ModuleBuilder&) = delete;
   ModuleBuilder& operator=(const ModuleBuilder&) = delete;
 
+  // The host, for use while loading.
   Host& host() { return host_; }
   Platform& platform();
+  // What an operation keeps of the host, its platform or its registry: a
+  // link that reads as gone once the host is destroyed, so an operation kept
+  // past its host answers nil. Operations capture these, never a plain
+  // pointer or reference to the host or a part of it.
+  HostLink host_link();
+  PlatformLink platform_link();
+  RegistryLink registry_link();
 
   // The prefix of entry points ("ItemCfg_") and the module object's name.
   void prefix(std::string_view p) { prefix_ = p; }

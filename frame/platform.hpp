@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "link.hpp"
 #include "settings.hpp"
 
 namespace hall {
@@ -20,6 +21,11 @@ namespace hall {
 class Platform {
  public:
   Platform();
+
+  // What an operation keeps of this platform: a link that reads as gone once
+  // the platform is destroyed (frame/link.hpp).
+  Link<Platform> link() { return anchor_.link(*this); }
+  Link<const Platform> link() const { return anchor_.link(*this); }
 
   // Files: paths are relative to root() (the working directory by default).
   // A path that is absolute or climbs out with ".." is refused.
@@ -86,6 +92,7 @@ class Platform {
   bool capturing_ = false;
   std::string captured_;
   Settings settings_;
+  Anchor anchor_;  // last: gone before anything else of the platform is destroyed
 };
 
 }  // namespace hall

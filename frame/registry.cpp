@@ -107,7 +107,7 @@ Value EntryRegistry::invoke(const Value& op, Args args) {
 // The entry for a name found through the hash, or null when no slot holds
 // it. A name too long to remember is answered through the scratch entry,
 // which no later call finds.
-const EntryRegistry::Recent* EntryRegistry::resolve(std::string_view name) const {
+const EntryRegistry::Recent* EntryRegistry::resolve(std::string_view name) {
   const Slot* s = find(name, hash(name));
   if (!s) return nullptr;
   const OpPtr* op = s->value.op();
@@ -128,6 +128,11 @@ void EntryRegistry::refresh(Handle& h) const noexcept {
   h.epoch_ = epoch_;
   h.fn_ = op ? op->get() : nullptr;
   h.value_ = s ? &s->value : nullptr;
+}
+
+const Value& EntryRegistry::find_value(std::string_view name) const noexcept {
+  const Slot* s = find(name, hash(name));
+  return s ? s->value : kNoValue;
 }
 
 std::vector<std::string> EntryRegistry::names() const {

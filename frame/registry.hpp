@@ -11,6 +11,13 @@
 // more than the operation itself. A host that calls one name often keeps a
 // Handle instead: the name is resolved once and found again only when the
 // registry changed.
+//
+// Threads: the const members (lookup through a const registry,
+// has_operation, handle, names, size) write nothing, so several threads may
+// call them at once on one registry while no thread calls a member that is
+// not const. Publication, calls and the lookup through a registry that is
+// not const (it remembers the name) change the registry: one thread at a
+// time.
 #pragma once
 
 #include <array>
@@ -70,10 +77,17 @@ class EntryRegistry {
 
   // The value published under name, or nil. The reference is valid until
   // the next publication or call (a call may publish); copy it to keep it.
-  const Value& lookup(std::string_view name) const {
+  // The lookup through a registry that is not const also remembers the name
+  // for the next lookup or call, as call() does; the const one writes
+  // nothing, so threads may run it at once.
+  const Value& lookup(std::string_view name) {
     const Recent* r = recent(name);
     if (!r) r = resolve(name);
     return r ? *r->value : kNoValue;
+  }
+  const Value& lookup(std::string_view name) const {
+    if (const Recent* r = recent(name)) return *r->value;
+    return find_value(name);
   }
   bool has_operation(std::string_view name) const { return lookup(name).is_op(); }
 
@@ -137,6 +151,8 @@ class EntryRegistry {
   // Points the handle at what stands under its name now.
   void refresh(Handle& h) const noexcept;
   const Slot* find(std::string_view name, std::uint64_t h) const noexcept;
+  // What stands under name through the hash, or nil; remembers nothing.
+  const Value& find_value(std::string_view name) const noexcept;
   void grow();
 
   // Names call() found lately, by the address of the caller's text, each
@@ -167,8 +183,8 @@ class EntryRegistry {
     return r ? r->fn : nullptr;
   }
   // What stands under name through the hash, remembered for the next time.
-  const Recent* resolve(std::string_view name) const;
-  const Function* resolve_op(std::string_view name) const {
+  const Recent* resolve(std::string_view name);
+  const Function* resolve_op(std::string_view name) {
     const Recent* r = resolve(name);
     return r ? r->fn : nullptr;
   }
@@ -203,8 +219,8 @@ class EntryRegistry {
   std::size_t mask_;         // slots_.size() - 1
   std::uint64_t epoch_ = 1;  // counts publications; recent entries of an older count are stale
   const std::uint64_t id_;   // unique in the process, never 0: which registry a handle was resolved in
-  mutable std::array<Recent, kRecent> recent_{};
-  mutable Recent scratch_;  // the last name too long to remember
+  std::array<Recent, kRecent> recent_{};
+  Recent scratch_;  // the last name too long to remember
   std::size_t used_ = 0;     // full slots
   std::size_t deleted_ = 0;  // deleted slots
   int depth_ = 0;                 // nesting of calls in progress

@@ -100,7 +100,11 @@ Value Value::call(Args args) const {
   const OpPtr* p = op();
   if (!p) return {};
   OpPtr keep = *p;  // shared ownership for the duration of the call
-  return (*keep)(args);
+  try {
+    return (*keep)(args);
+  } catch (...) {
+    return {};
+  }
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {

@@ -293,7 +293,8 @@ class Value {
   const Value& lookup(int index) const noexcept { return lookup(static_cast<std::int64_t>(index)); }
 
   // Calls the operation, keeping it alive for the duration of the call (an
-  // operation may release the store that holds it). Nil when not an operation.
+  // operation may release the store that holds it). Nil when not an
+  // operation. Never throws: a failure inside the operation answers nil.
   Value call(Args args) const;
 
   // Numbers by value whatever their kind (2 == 2.0), texts by bytes, tables

@@ -333,7 +333,7 @@ void load_18changegoal(ModuleBuilder& m) {
     b.show_rows = IndexedRows(b.show);
     return std::make_shared<const Tables>(std::move(b));
   });
-  Host* host = &m.host();
+  HostLink host = m.host_link();
 
   // The object's short names differ from the entry points' names.
   auto both = [&m](string_view short_name, string_view entry, Value op) {

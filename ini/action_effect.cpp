@@ -152,7 +152,7 @@ constexpr const char* kNames[] = {"action_effect_GetActionCfg", "action_effect_G
 
 void load_action_effect(ModuleBuilder& m) {
   auto effects = Table::share(build());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("action_effect_");
 
   // A field of a row; no value when any of the three is.

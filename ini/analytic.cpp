@@ -323,7 +323,7 @@ void load_analytic(ModuleBuilder& m) {
   // Built once for the process and never changed, the release included.
   auto catalogue = kept_for_process([] { return Table::share(build_catalogue()); });
 
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("Analytics_Cfg_");
   m.object("Analytics_Cfg");
   m.op("GetEventInfo", [catalogue](const Value& id, const Value& key, const Value& def) -> Value {

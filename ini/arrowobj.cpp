@@ -40,7 +40,7 @@ constexpr const char* kNames[] = {"ArrowObj_GetDelay", "ArrowObj_GetOffsetZ", "A
 }  // namespace
 
 void load_arrowobj(ModuleBuilder& m) {
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("ArrowObj_");
   m.object("ArrowObj");
 

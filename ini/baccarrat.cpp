@@ -68,7 +68,7 @@ constexpr DealerAct kDealer[] = {
 }  // namespace
 
 void load_baccarrat(ModuleBuilder& m) {
-  Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.object("BacCarRat");
 
   m.field("MACHINE_MONEY", kMachineMoney);

@@ -93,7 +93,7 @@ constexpr AutoRunTarget kTarget{1002, 456, 291, 4990, std::nullopt};
 // ------------------------------------------------------------------- state
 
 struct State {
-  Host* host;
+  HostLink host;
   bool released = false;  // lines, view, ordinary rewards, texts, times and targets dropped
 
   // The reward set of the current server; empty when the ordinary set was dropped.
@@ -138,7 +138,7 @@ Value all_pk_info(const State& s, const Value& key, const Value& dflt) {
 }  // namespace
 
 void load_battlepk(ModuleBuilder& m) {
-  auto s = std::make_shared<State>(State{&m.host()});
+  auto s = std::make_shared<State>(State{m.host_link()});
   m.prefix("BattlePK_");
   m.object("BattlePK");
 

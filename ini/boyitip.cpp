@@ -623,7 +623,7 @@ void load_boyitip(ModuleBuilder& m) {
 
   // Withdraws every entry point above, itself included; the module object
   // keeps its operations and data.
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   op("Unload", [host, names] {
     for (const std::string& n : *names) host->registry().withdraw(n);
   });

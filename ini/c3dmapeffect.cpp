@@ -76,7 +76,7 @@ Sizes build_sizes() {
 
 void load_c3dmapeffect(ModuleBuilder& m) {
   auto sizes = std::make_shared<const Sizes>(build_sizes());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("C3DMapEffect_");
   m.object("C3DMapEffect");
 

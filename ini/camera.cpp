@@ -27,7 +27,7 @@ constexpr const char* kNames[] = {"Camera_GetDuEx", "Camera_GetDvEx", "Camera_Ge
 }  // namespace
 
 void load_camera(ModuleBuilder& m) {
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("Camera_");
   m.object("Camera");
 

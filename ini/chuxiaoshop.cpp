@@ -98,7 +98,7 @@ Value packs() {
 void load_chuxiaoshop(ModuleBuilder& m) {
   // The tables never change: built once for the process (kept_for_process).
   auto info = std::make_shared<Value>(kept_for_process([] { return packs(); }));
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("ChuXiaoShop_");
   m.object("ChuXiaoShop");
 

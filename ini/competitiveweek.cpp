@@ -286,7 +286,7 @@ Value npc_info(const State& s, Host& host, const KindTargets& targets, optional<
 
 void load_competitiveweek(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("CompetitiveWeek_");
   m.object("CompetitiveWeek");
 

@@ -214,7 +214,7 @@ Value info(const Page& page, const Platform& p, const Value& key, const Value& f
 
 void load_customservicecfg(ModuleBuilder& m) {
   auto page = std::make_shared<Page>();
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.prefix("CustomServerCfg_");
   m.object("CustomServerCfg");
   m.op("GetGameParam", [page](const Value& code) { return game_param(*page, code); });

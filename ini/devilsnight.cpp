@@ -172,7 +172,7 @@ void load_devilsnight(ModuleBuilder& m) {
   auto group = Table::share(group_info());
   auto bean = Table::share(bean_info());
   auto box = Table::share(box_info());
-  Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.prefix("DevilsNight_");
   m.object("DevilsNight");
 

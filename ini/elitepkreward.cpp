@@ -145,7 +145,7 @@ constexpr Entrances kOtherEntrances{{1002, 438, 268, 7879, 4}, {1002, 368, 491, 
 // ------------------------------------------------------------------- state
 
 struct State {
-  Host* host;
+  HostLink host;
   bool released = false;  // "Old" rewards and rules, cross-server rewards and rules dropped
 };
 
@@ -198,7 +198,7 @@ Value test_server_type(const Value& type, optional<int64_t> bit) {
 }  // namespace
 
 void load_elitepkreward(ModuleBuilder& m) {
-  auto s = std::make_shared<State>(State{&m.host()});
+  auto s = std::make_shared<State>(State{m.host_link()});
   m.prefix("ElitePKReward_");
   m.object("ElitePKReward");
 

@@ -21,7 +21,7 @@ void load_googlever(ModuleBuilder& m) {
   m.prefix("GoogleVer_");
   m.object("GoogleVer");
   m.op("GetGoogleVersion", [] { return kVersion; });
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.op("GetGoogleUrl", [platform] { return store_url(*platform); });
 }
 

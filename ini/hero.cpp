@@ -54,7 +54,7 @@ using Offsets = std::map<std::string, Offset, std::less<>>;
 void load_hero(ModuleBuilder& m) {
   auto offsets = std::make_shared<Offsets>();
   for (const OffsetRow& row : kOffsets) offsets->emplace(row.effect, row.offset);
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("Hero_");
   m.object("Hero");
 

@@ -302,7 +302,7 @@ std::function<void()> publish_card_hall(ModuleBuilder& m) {
   m.op("GetGameCfg", game_cfg);
   m.op("GetSetupCenterIcon", setup_center_icon);
   // The settings centre's outside page is the setting settings_centre.address.
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.op("GetSetupWeb", [platform] { return platform->setting(SettingId::SettingsCentreAddress); });
   m.op("GetBindPhoneUrl", [platform](optional<int64_t> language, bool debug) {
     return bind_phone_url(*platform, language, debug);

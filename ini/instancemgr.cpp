@@ -279,7 +279,7 @@ Value prize_info(const State& s, const Value& id, const Value& star, const Value
 void load_instancemgr_records(ModuleBuilder& m, Table records) {
   auto s = std::make_shared<State>();
   s->records = std::move(records);
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("InstanceMgr_");
   m.object("InstanceMgr");
 
@@ -315,7 +315,7 @@ void load_instancemgr_records(ModuleBuilder& m, Table records) {
   // title of instance types 5 to 7 among them).
   m.op("GetTrackConfig", [s](const Value& section, const Value& index) { return s->fixed.track.get(section)[index]; });
   // The host's own table, read as it stands at each call.
-  EntryRegistry* registry = &m.host().registry();
+  RegistryLink registry = m.registry_link();
   m.op("GetInterFaceConfig", [registry](const Value& index, const Value& key) {
     return or_default(registry->lookup(kHostInterfaceConfig)[index][key], "");
   });

@@ -74,7 +74,7 @@ Value role_show_look(const Value& item_type, const Value& look, const Value& pro
 
 void load_item(ModuleBuilder& m) {
   auto tables = std::make_shared<const std::pair<Table, Table>>();  // new-look professions, garments
-  EntryRegistry* registry = &m.host().registry();
+  RegistryLink registry = m.registry_link();
   m.prefix("Item_");
   m.object("Item");
   m.op("GetEquipShowByBattle", equip_show_by_battle);

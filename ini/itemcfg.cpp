@@ -156,7 +156,7 @@ Value field(const Item& row, std::string_view key) {
 
 void load_itemcfg(ModuleBuilder& m) {
   const KeptRows* rows = &kept_rows();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("ItemCfg_");
   m.object("ItemCfg");
 

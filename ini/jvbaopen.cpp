@@ -253,7 +253,7 @@ void load_jvbaopen(ModuleBuilder& m) {
 
   // The release withdraws every entry point of the module, itself included;
   // the module object keeps answering.
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   op("Unload", [host, names] {
     for (const std::string& n : *names) host->registry().withdraw(n);
   });

@@ -59,7 +59,7 @@ const MailRow& find_row(std::optional<std::int64_t> action) {
 }  // namespace
 
 void load_mailcfg(ModuleBuilder& m) {
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("MailCfg_");
   m.object("MailCfg");
 

@@ -195,7 +195,7 @@ void load_mainbubble(ModuleBuilder& m) {
   m.prefix("BubbleCfg_");
   m.object("BubbleCfg");
   auto chooser = std::make_shared<Chooser>();
-  Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
 
   m.op("GetBubbleInfo", [chooser](optional<int64_t> id, optional<string_view> field, const Value& fallback) {
     return bubble_info(*chooser, id, field, fallback);

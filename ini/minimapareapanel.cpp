@@ -140,7 +140,7 @@ void load_minimapareapanel(ModuleBuilder& m) {
   m.prefix("MinimapAreaPanel_");
   m.object("MinimapAreaPanel");
   auto data = Table::share(panel_data());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.op("GetPanelKey", panel_key);
   m.op("GetPanelData", [data](const Value& id, const Value& field) { return panel_field(*data, id, field); });
   m.op("isShowWeekReward", [host](const Value& today) { return show_week_reward(*host, today); });

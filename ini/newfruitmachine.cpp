@@ -147,7 +147,7 @@ Value raffle_icons() {
 }  // namespace
 
 void load_newfruitmachine(ModuleBuilder& m) {
-  Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.object("newfruitmachine");
 
   m.field("BetIcon", bet_icons());

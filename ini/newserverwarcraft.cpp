@@ -152,7 +152,7 @@ void load_newserverwarcraft(ModuleBuilder& m) {
   m.prefix("NewServerWarcraft_");
   m.object("NewServerWarcraft");
   auto s = std::make_shared<State>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
 
   m.op("GetActivityTimeInfo",
        [s, host](const Value& key, const Value& def) { return activity_time(*s, *host, key, def); });

@@ -388,7 +388,7 @@ struct NewTexasState {
 
 void load_newtexas(ModuleBuilder& m) {
   auto s = std::make_shared<NewTexasState>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("newtexas_");
   m.object("newtexas");
 

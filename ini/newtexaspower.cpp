@@ -98,7 +98,7 @@ void load_newtexaspower(ModuleBuilder& m) {
   auto s = std::make_shared<PowerState>();
   // The table never changes: built once for the process (kept_for_process).
   s->card_power = kept_for_process([] { return build_card_power(); });
-  Host* host = &m.host();
+  HostLink host = m.host_link();
 
   m.prefix("NewTexasPower_");
   m.object("NewTexasPower");

@@ -275,7 +275,7 @@ Value treasure_info(const Tables& t, const Value& row, const Value& field) {
 
 void load_openservicegoal(ModuleBuilder& m) {
   auto t = std::make_shared<const Tables>(build());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("OpenServiceGoal_");
   m.object("OpenServiceGoal");
 

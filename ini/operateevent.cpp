@@ -139,10 +139,10 @@ void load_operateevent(ModuleBuilder& m) {
   for (const EventRow& row : kEvents)
     s->records.set(row.type, Table{{"EventId", row.id.value()}, {"EventValue", event_value(row)}});
 
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("OperateEvent_");
   m.object("OperateEvent");
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.op("GetEventUrl", [s, platform] {
     if (s->released) return std::string();
     return address_on("http://", platform->setting(SettingId::OperationsEventHost), kUrlPath);

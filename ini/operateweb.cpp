@@ -185,7 +185,7 @@ void load_operateweb_pages(ModuleBuilder& m, std::span<const EventPage> pages) {
   auto s = std::make_shared<OperateWeb>();
   s->settings = settings_table(pages);
   s->pages = pages;
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.prefix("OperateWeb_");
   m.object("OperateWeb");
   m.op("GetInfo", [s](const Value& key, const Value& field, const Value& fallback) {

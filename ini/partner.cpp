@@ -351,7 +351,7 @@ Table screen_settings() {
 void load_partner(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
   auto settings = Table::share(screen_settings());
-  Platform* p = &m.platform();
+  PlatformLink p = m.platform_link();
   m.prefix("Partner_");
   m.object("Partner");
 

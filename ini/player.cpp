@@ -145,7 +145,7 @@ void load_player(ModuleBuilder& m) {
   auto synflag = Table::share(synflag_info());
   // Whether the immortal-mode armour table is still there.
   auto armours = std::make_shared<bool>(true);
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("Player_");
   m.object("Player");
 

@@ -69,7 +69,7 @@ constexpr RewardIconLayout kRewardPositonInfo{kRewardPositonRows};
 // ------------------------------------------------------------------- state
 
 struct State {
-  Host* host;
+  HostLink host;
   bool released = false;  // reward sets, targets and icon layout dropped
 
   // The record of the current server kind; nothing once released.
@@ -97,7 +97,7 @@ int64_t level_group(optional<double> level) {
 }  // namespace
 
 void load_professionalpk(ModuleBuilder& m) {
-  auto s = std::make_shared<State>(State{&m.host()});
+  auto s = std::make_shared<State>(State{m.host_link()});
   m.prefix("ProfessionalPK_");
   m.object("ProfessionalPK");
 

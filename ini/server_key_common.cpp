@@ -275,7 +275,7 @@ std::shared_ptr<const Set> shared_set(const SetData& data) {
 
 void load(ModuleBuilder& m, const SetData& data) {
   auto set = shared_set(data);
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("ServerKey_");
   m.object("ServerKey");
 

@@ -44,7 +44,7 @@ void load_signin(ModuleBuilder& m) {
   m.prefix("signin_");
   m.object("signin");
   auto s = std::make_shared<State>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.op("GetAmount", [s] { return s->loaded ? kAmount : 0; });
   m.op("GetWarnEffect", [s] { return s->loaded ? kWarnEffect : string_view(); });
   m.op("GetItemType", [s](optional<int64_t> row) {

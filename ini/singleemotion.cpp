@@ -40,7 +40,7 @@ const EmotionRow* find_row(const Emotions& s, const Value& code) {
 
 void load_singleemotion(ModuleBuilder& m) {
   auto s = std::make_shared<Emotions>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("SingleEmotion_");
   m.object("SingleEmotion");
   // Writes the code asked for and the animation found (nothing for a code

@@ -79,7 +79,7 @@ void load_socialgroup(ModuleBuilder& m) {
   m.prefix("SocialGroup_");
   m.object("SocialGroup");
   m.op("GetGroupNum", [] { return kCommunityCount; });
-  const Platform* p = &m.platform();
+  PlatformLink p = m.platform_link();
   m.op("GetGroupInfo", [p](optional<int64_t> row, optional<string_view> field) { return group_info(*p, row, field); });
   m.op("GetGroupId", [p](optional<string_view> code) { return group_for(*p, kGroupIds, code); });
   m.op("GetForceGroupId", [p](optional<string_view> code) { return group_for(*p, kForceGroupIds, code); });

@@ -41,7 +41,7 @@ Value obj_info() {
 }  // namespace
 
 void load_soulobj(ModuleBuilder& m) {
-  EntryRegistry* registry = &m.host().registry();
+  RegistryLink registry = m.registry_link();
   m.prefix("SoulObj_");
   m.object("SoulObj");
   m.publish("ObjInfo", obj_info());

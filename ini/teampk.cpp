@@ -114,7 +114,7 @@ constexpr DlgColor kColor[] = {
 // ------------------------------------------------------------------- state
 
 struct State {
-  Host* host;
+  HostLink host;
   bool released = false;  // rewards, targets and colours dropped
 };
 
@@ -160,7 +160,7 @@ Value dlg_color(const State& s, optional<string_view> view, optional<string_view
 }  // namespace
 
 void load_teampk(ModuleBuilder& m) {
-  auto s = std::make_shared<State>(State{&m.host()});
+  auto s = std::make_shared<State>(State{m.host_link()});
   m.prefix("TeamPK_");
   m.object("TeamPK");
 

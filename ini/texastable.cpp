@@ -1299,7 +1299,7 @@ void load_texastable(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
   // The tables never change: built once for the process (kept_for_process).
   s->tables = kept_for_process([] { return build_tables(); }).get();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("TexasTable_");
   m.object("TexasTable");
 

@@ -150,7 +150,7 @@ Value menu_cfg(const Lists& l, const Value& group, const Value& key) {
 
 void load_trophy(ModuleBuilder& m) {
   auto l = std::make_shared<const Lists>(build_lists());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("trophy_");
 
   m.op("GetCfg", [l](optional<int64_t> id, optional<string_view> key) { return field_at(l->tasks, id, key); });

@@ -101,7 +101,7 @@ void load_uianirender(ModuleBuilder& m) {
   // The level-up record; null once the module is released.
   auto level_up = std::make_shared<TablePtr>(level_up_record());
   auto jackpot = std::make_shared<const JackpotOverlay>(jackpot_overlay());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("UIAniRender_");
   m.object("UIAniRender");
 

@@ -50,7 +50,7 @@ void load_update_announce(ModuleBuilder& m) {
                      if (auto s = weak.lock()) s->props = Table();
                    }));
 
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.publish("update_announce", bind([store, host](Args args) -> Value {
               const Value& name = args.empty() ? kNoValue : args[0];
               // By reference: an operation found here is kept alive by invoke

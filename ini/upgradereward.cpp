@@ -97,7 +97,7 @@ Value show_info(const Tables& t, Host& host, const Value& grade, const Value& fi
 
 void load_upgradereward(ModuleBuilder& m) {
   auto t = std::make_shared<const Tables>(build());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("UpgradeRewardNormal_");
   m.object("UpgradeRewardNormal");
   // "Reword" is the entry point's own spelling.

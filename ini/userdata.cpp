@@ -31,7 +31,7 @@ bool has_flag(Host& host, std::int64_t type, std::int64_t flag) {
 
 void load_userdata(ModuleBuilder& m) {
   auto s = std::make_shared<ServerState>();
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   m.prefix("UserData_");
   m.object("UserData");
 

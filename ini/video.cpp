@@ -113,7 +113,7 @@ void load_video(ModuleBuilder& m) {
   auto s = std::make_shared<State>();
   s->rewards = Value(reward_records());
   s->button = Value(video_button());
-  Host* host = &m.host();
+  HostLink host = m.host_link();
 
   m.op("GetVideoName", [s](const Value& type) { return video_name(*s, type); });
   m.op("GetVideoPushCondition", push_condition);

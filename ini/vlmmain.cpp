@@ -410,7 +410,7 @@ void load_vlmmain(ModuleBuilder& m) {
 
   // Withdraws every entry point of the module, itself included; the module
   // object keeps its operations and the tables.
-  Host* host = &m.host();
+  HostLink host = m.host_link();
   op("Unload", [host, names] {
     for (const std::string& n : *names) host->registry().withdraw(n);
   });

@@ -151,7 +151,7 @@ void load_vlmshop(ModuleBuilder& m) {
   // The prize exchange list has no entries and no count.
   m.op("GetExchangeDataAmount", [] {});
   m.op("GetExchangeData", [] {});
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.op("GetExchangeDataUrl", [s, platform]() -> Value { return s->loaded ? Value(lookup_url(*platform)) : Value(); });
   m.op("Unload", [s] { s->loaded = false; });
   m.release("vlmshop_Unload");

@@ -172,7 +172,7 @@ Value check_code(Web& w, std::optional<std::int64_t> type, std::optional<std::in
 void load_web(ModuleBuilder& m) {
   auto w = std::make_shared<Web>();
   w->pages = page_table();
-  const Platform* platform = &m.platform();
+  PlatformLink platform = m.platform_link();
   m.prefix("WebCfg_");
   m.object("WebCfg");
   m.op("GetShow", [w, platform](const Value& type) { return shown(*w, *platform, type); });

@@ -1,5 +1,8 @@
+#include <atomic>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "frame/catalogue.hpp"
 #include "frame/text.hpp"
@@ -79,6 +82,48 @@ TEST(Registry, LookupsThroughAReusedNameBufferFollowItsText) {
   EXPECT_EQ(r.lookup(long_b), Value(11));
   EXPECT_FALSE(r.call(long_b, {}).has_value());  // a data value is no operation
   EXPECT_EQ(r.call(long_a, {}), Value(10));
+}
+
+// Const members change nothing, so several threads may call them on one
+// host at once. The names are laid out so that every one of them falls on
+// the same remembered-name entry: a const lookup that remembered what it
+// found would overwrite the entry the other threads are reading. Every
+// answer must be what stands under its name.
+TEST(Registry, ConstMembersAnswerFromSeveralThreadsAtOnce) {
+  TestHost h({"ini/18changegoal"});
+  constexpr int kNames = 8;
+  constexpr std::size_t kStride = 512;  // a multiple of the remembered entries' span
+  std::vector<char> buf(kNames * kStride + kStride);
+  char* base = buf.data() + (kStride - reinterpret_cast<std::uintptr_t>(buf.data()) % kStride);
+  std::vector<std::string_view> names;
+  for (int i = 0; i < kNames; ++i) {
+    char* at = base + i * kStride;
+    const std::string name = "Shared_" + std::to_string(i);
+    std::memcpy(at, name.data(), name.size());
+    names.emplace_back(at, name.size());
+    h.host.registry().publish(names.back(), i);
+  }
+  const Host& host = h.host;
+  const std::string digest = host.platform().digest("abc");
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20000; ++round) {
+        const int i = (round * 3 + t) % kNames;
+        if (host.lookup(names[i]) != Value(i)) ++wrong;
+        if (host.registry().lookup(names[(i + 1) % kNames]) != Value((i + 1) % kNames)) ++wrong;
+        if (!host.registry().has_operation("ChangeGoalGoal_Time")) ++wrong;
+        if (!host.object("ChangeGoal") || !host.module("ini/18changegoal")) ++wrong;
+        if (round % 1000 == 0 && host.platform().digest("abc") != digest) ++wrong;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  // A lookup through the host itself (not const) finds the same.
+  EXPECT_EQ(h.host.lookup(names[3]), Value(3));
+  EXPECT_EQ(h.host.lookup(names[3]), Value(3));
 }
 
 TEST(Registry, FailuresInsideAnOperationAnswerNil) {

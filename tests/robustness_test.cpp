@@ -135,6 +135,90 @@ TEST(RobustnessAll, WholeCatalogueLoadedTogether) {
   hammer(h.host, ops, args);
 }
 
+// What a host keeps outlives what made it. Every operation the catalogue
+// published or put in a module object, every module object and every answer
+// of a call without arguments is kept; then the row's event takes away what
+// the host had loaded, and each kept operation (and each operation in a kept
+// answer) is called with the walk's arguments through Value::call, the way a
+// host calls what it kept. Each answers a value, throws nothing and touches
+// no freed memory (the sanitizer build reports any read of one).
+enum class Gone { Host, Release, Reload };
+struct LifetimeCase {
+  const char* name;
+  Gone gone;
+};
+
+class Lifetime : public ::testing::TestWithParam<LifetimeCase> {};
+
+TEST_P(Lifetime, KeptOperationsAnswerPastWhatMadeThem) {
+  const std::vector<std::vector<Value>> args = {{}, {1}, {"x"}, {2, "name", 1}};
+  auto h = std::make_unique<TestHost>();
+  h->host.load_all();
+  h->host.call("UserData_SetServerType", {28});
+  std::vector<Value> ops;
+  std::vector<TablePtr> objects;
+  for (const std::string& n : h->host.registry().names())
+    if (h->host.lookup(n).is_op()) ops.push_back(h->host.lookup(n));
+  for (const auto& m : h->host.modules()) {
+    if (!m->object) continue;
+    objects.push_back(m->object);
+    for (const auto& [k, v] : m->object->entries())
+      if (v.is_op()) ops.push_back(v);
+  }
+  const Value pure = h->host.object("ChangeGoal")->get("GetChangeGoalDataCount");
+  const Value pure_answer = pure.call({});
+  // Operations that read the host, its platform or its registry.
+  const std::vector<std::pair<std::string, std::vector<Value>>> host_readers = {
+      {"ChangeGoalGoal_InfoTrack", {1, "GoalDescribe"}},
+      {"ChangeGoalGoal_Time", {}},
+      {"writefile", {"x"}},
+      {"Cpp_Sign", {"a%s"}},
+      {"ItemCfg_Unload", {}},
+      {"TexasTable_GetTexasChairPos", {5, 2, "X"}},
+  };
+  std::vector<Value> readers;
+  for (const auto& [name, a] : host_readers) {
+    readers.push_back(h->host.lookup(name));
+    ASSERT_TRUE(readers.back().is_op()) << name;
+  }
+  // Called once before (the release operations among them withdraw names).
+  std::vector<Value> answers;
+  for (const Value& op : ops) answers.push_back(op.call({}));
+  switch (GetParam().gone) {
+    case Gone::Host: h.reset(); break;
+    case Gone::Release:
+      for (const ModuleInfo& m : catalogue()) h->host.release(m.path);
+      break;
+    case Gone::Reload: h->host.load_all(); break;
+  }
+  auto call_all = [&](const Value& op) {
+    for (const auto& a : args) {
+      Value r;
+      EXPECT_NO_THROW(r = op.call(a));
+      EXPECT_NO_THROW((void)to_json_text(r));
+    }
+  };
+  for (const Value& op : ops) call_all(op);
+  for (const Value& answer : answers)
+    if (const Table* t = answer.table())
+      for (const auto& [k, v] : t->entries())
+        if (v.is_op()) call_all(v);
+  for (const TablePtr& o : objects) EXPECT_NO_THROW((void)to_json_text(Value(o)));
+  // An operation that needs no host answers as before; once the host is
+  // gone, one that needs it answers nil.
+  EXPECT_EQ(pure.call({}), pure_answer);
+  if (GetParam().gone == Gone::Host) {
+    for (std::size_t i = 0; i < readers.size(); ++i)
+      EXPECT_TRUE(readers[i].call(host_readers[i].second).is_nil()) << host_readers[i].first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, Lifetime,
+                         ::testing::Values(LifetimeCase{"HostDestroyed", Gone::Host},
+                                           LifetimeCase{"EveryModuleReleased", Gone::Release},
+                                           LifetimeCase{"EveryModuleReloaded", Gone::Reload}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Exit-time code may make a host, load modules and call them after the
 // process's static objects are gone. The handler is registered before
 // anything loads, so it runs after every static that the test's calls built
