@@ -13,7 +13,8 @@
 // registry changed.
 //
 // Threads: the const members (lookup through a const registry,
-// has_operation, handle, names, size) write nothing, so several threads may
+// has_operation, handle, names, size) write nothing of the registry (a
+// lookup through a Handle updates only that handle), so several threads may
 // call them at once on one registry while no thread calls a member that is
 // not const. Publication, calls and the lookup through a registry that is
 // not const (it remembers the name) change the registry: one thread at a
