@@ -259,5 +259,27 @@ TEST(Platform, OutputGoesToTheNamedStream) {
   EXPECT_EQ(stream.str(), "one\nthree\n");
 }
 
+// Separate hosts share no mutable state: hosts made in separate threads load
+// the whole catalogue at once (building the tables kept for the process
+// together) and each keeps the server type it was given.
+TEST(Host, SeparateHostsInSeparateThreadsKeepTheirOwnState) {
+  constexpr std::int64_t kTypes[] = {0, 16, 24, 5};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (std::int64_t type : kTypes)
+    threads.emplace_back([type, &wrong] {
+      Host host;
+      host.platform().capture_output(true);
+      host.load_all();
+      for (int i = 0; i < 500; ++i) {
+        host.call("UserData_SetServerType", {type});
+        std::optional<Value> got = host.call("UserData_GetServerType", {});
+        if (!got || got->whole() != type) ++wrong;
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
 }  // namespace
 }  // namespace hall::test
